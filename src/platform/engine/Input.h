@@ -1,0 +1,56 @@
+// Input: the touches and keys of the current frame. The platform's event
+// pump feeds mouse and touch events in; game code reads touches by phase.
+// Escape is the back key.
+#pragma once
+
+#include "platform/core/Math.h"
+
+#include <vector>
+
+namespace brindo {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;     // screen pixels, origin at the bottom left
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class KeyCode { Escape, BackQuote, Space, Return, Count };
+
+class InputState {
+public:
+    // Starts a frame: ended and cancelled touches go, the others become stationary.
+    void BeginFrame();
+
+    void Press(int fingerId, Vector2 position);
+    void Move(int fingerId, Vector2 position);
+    void Release(int fingerId, Vector2 position);
+    void Cancel(int fingerId);
+    void KeyDown(KeyCode key);
+    void KeyUp(KeyCode key);
+
+    [[nodiscard]] const std::vector<Touch>& touches() const { return _touches; }
+    [[nodiscard]] bool GetKeyDown(KeyCode key) const { return _down[static_cast<int>(key)]; }
+    [[nodiscard]] bool GetKey(KeyCode key) const { return _held[static_cast<int>(key)]; }
+
+private:
+    Touch* FindTouch(int fingerId);
+
+    std::vector<Touch> _touches;
+    bool _down[static_cast<int>(KeyCode::Count)] = {};
+    bool _held[static_cast<int>(KeyCode::Count)] = {};
+};
+
+class Input {
+public:
+    [[nodiscard]] static int TouchCount();
+    [[nodiscard]] static const Touch& GetTouch(int index);
+    [[nodiscard]] static const std::vector<Touch>& Touches();
+    [[nodiscard]] static bool GetKeyDown(KeyCode key);
+    [[nodiscard]] static bool GetKey(KeyCode key);
+};
+
+} // namespace brindo
