@@ -1,0 +1,115 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+
+namespace brindo {
+namespace {
+
+struct Flag {
+    const char* name;
+    const char* argument;  // null when the flag takes none
+    const char* help;
+    std::function<std::string(Options&, const std::string&)> apply;  // returns an error or ""
+};
+
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& text)
+{
+    Number value{};
+    const char* end = text.data() + text.size();
+    auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || last != end) return std::nullopt;
+    return value;
+}
+
+const std::vector<Flag>& Flags()
+{
+    static const std::vector<Flag> flags = {
+        {"--help", nullptr, "show this help and exit",
+         [](Options& o, const std::string&) { o.help = true; return std::string(); }},
+        {"--version", nullptr, "print the version and exit",
+         [](Options& o, const std::string&) { o.version = true; return std::string(); }},
+        {"--headless", nullptr, "run without a window or sound card",
+         [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
+        {"--data-dir", "DIR", "keep settings, records and caches in DIR",
+         [](Options& o, const std::string& value) {
+             o.dataDirectory = value;
+             return value.empty() ? std::string("--data-dir needs a folder") : std::string();
+         }},
+        {"--fixed-dt", "SECONDS", "make every frame last exactly SECONDS (deterministic runs)",
+         [](Options& o, const std::string& value) {
+             auto seconds = ParseNumber<float>(value);
+             if (!seconds || *seconds <= 0 || *seconds > 1) return std::string("--fixed-dt needs seconds between 0 and 1");
+             o.fixedDeltaTime = *seconds;
+             return std::string();
+         }},
+        {"--frames", "N", "run N frames, then exit",
+         [](Options& o, const std::string& value) {
+             auto frames = ParseNumber<long>(value);
+             if (!frames || *frames < 0) return std::string("--frames needs a whole number of frames");
+             o.frames = *frames;
+             return std::string();
+         }},
+    };
+    return flags;
+}
+
+const Flag* FindFlag(const std::string& name)
+{
+    for (const Flag& flag : Flags()) {
+        if (name == flag.name) return &flag;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ParseResult CommandLine::Parse(const std::vector<std::string>& arguments)
+{
+    ParseResult result;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto equals = name.find('='); equals != std::string::npos && name.starts_with("--")) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+            inlineValue = true;
+        }
+        const Flag* flag = FindFlag(name);
+        if (flag == nullptr) {
+            result.error = "unknown option " + name + " (try --help)";
+            return result;
+        }
+        if (flag->argument != nullptr && !inlineValue) {
+            if (i + 1 >= arguments.size()) {
+                result.error = name + " needs " + flag->argument;
+                return result;
+            }
+            value = arguments[++i];
+        }
+        if (std::string error = flag->apply(result.options, value); !error.empty()) {
+            result.error = error;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string CommandLine::HelpText()
+{
+    std::ostringstream text;
+    text << "Usage: brindo [options]\n\nOptions:\n";
+    for (const Flag& flag : Flags()) {
+        std::string left = flag.name;
+        if (flag.argument != nullptr) left += std::string(" ") + flag.argument;
+        text << "  " << left;
+        for (std::size_t pad = left.size(); pad < 22; ++pad) text << ' ';
+        text << flag.help << '\n';
+    }
+    return text.str();
+}
+
+} // namespace brindo

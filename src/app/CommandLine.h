@@ -1,0 +1,31 @@
+// CommandLine: the program's flags. Parse() turns argv into Options or a
+// clear error; HelpText() lists every flag.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brindo {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::string dataDirectory;            // empty: the standard data folder
+    std::optional<float> fixedDeltaTime;  // every frame lasts exactly this long
+    std::optional<long> frames;           // stop after this many frames
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+class CommandLine {
+public:
+    [[nodiscard]] static ParseResult Parse(const std::vector<std::string>& arguments);
+    [[nodiscard]] static std::string HelpText();
+};
+
+} // namespace brindo
