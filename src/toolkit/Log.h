@@ -18,6 +18,8 @@ public:
     [[nodiscard]] static LogLevel Level();
     static void SetLevel(LogLevel level);
 
+    // Each call writes when Level is at most its own level. The message is
+    // written in its text form (operator<<); a null message as an empty text.
     template <typename Message>
     static void Verbose(std::string_view category, const Message& message) { Write(LogLevel::Verbose, category, message); }
     template <typename Message>
@@ -47,10 +49,13 @@ private:
     template <typename Message>
     static std::string ToText(const Message& message)
     {
-        if constexpr (std::is_convertible_v<const Message&, std::string_view>) {
-            return std::string(std::string_view(message));
-        } else if constexpr (std::is_null_pointer_v<Message>) {
+        // NOTE: nullptr converts to std::string_view too (and would be read); test it first.
+        if constexpr (std::is_null_pointer_v<Message>) {
             return {};
+        } else if constexpr (std::is_pointer_v<Message> && std::is_convertible_v<const Message&, std::string_view>) {
+            return message != nullptr ? std::string(message) : std::string();
+        } else if constexpr (std::is_convertible_v<const Message&, std::string_view>) {
+            return std::string(std::string_view(message));
         } else {
             std::ostringstream text;
             text << message;
