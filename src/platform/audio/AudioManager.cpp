@@ -1,0 +1,277 @@
+#include "platform/audio/AudioManager.h"
+
+#include "platform/core/Debug.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <utility>
+
+namespace brindo {
+namespace {
+
+AudioManager* g_instance = nullptr;
+
+constexpr int OUTPUT_FREQUENCY = 44100;
+constexpr int OUTPUT_CHANNELS = 2;
+constexpr int OUTPUT_BUFFER = 1024;
+
+} // namespace
+
+class AudioManager::Device {
+public:
+    // Opens the device with room for `channels` voices; null (and logged) when it cannot.
+    static DevicePointer Open(int channels)
+    {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Debug::LogWarning(std::string("AudioManager: no audio, SDL audio failed: ") + SDL_GetError());
+            return nullptr;
+        }
+        if (Mix_OpenAudio(OUTPUT_FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, OUTPUT_BUFFER) != 0) {
+            Debug::LogWarning(std::string("AudioManager: no audio, the device did not open: ") + Mix_GetError());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+        Mix_AllocateChannels(channels);
+        return DevicePointer(new Device());
+    }
+
+    ~Device()
+    {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+private:
+    Device() = default;
+};
+
+void AudioManager::DeviceDeleter::operator()(Device* device) const { delete device; }
+
+void AudioManager::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+AudioManager::AudioManager(AudioManagerSettings settings)
+    : _device(Device::Open(settings.channels)), _random(settings.seed)
+{
+    assert(g_instance == nullptr && "only one AudioManager may exist at a time: it owns the audio device");
+    g_instance = this;
+    if (IsOpen()) _voices.resize(static_cast<std::size_t>(Mix_AllocateChannels(-1)));
+}
+
+AudioManager::~AudioManager()
+{
+    // Chunks must be freed while the device is still open; _device is destroyed last.
+    _groups.clear();
+    g_instance = nullptr;
+}
+
+AudioManager* AudioManager::Instance() { return g_instance; }
+
+void AudioManager::AddGroup(const SoundGroupDefinition& definition)
+{
+    assert(!HasGroup(definition.name) && "a sound group of this name is already registered");
+    Group group{.name = definition.name, .bus = FindBus(definition.bus), .clips = {}};
+    for (const std::string& path : definition.clips) {
+        if (Chunk chunk = LoadClip(path)) group.clips.push_back({path, std::move(chunk)});
+    }
+    _groupIndex.emplace(group.name, static_cast<int>(_groups.size()));
+    _groups.push_back(std::move(group));
+}
+
+void AudioManager::AddGroups(const std::filesystem::path& folder, std::string_view bus, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        SoundGroupDefinition definition{.name = name, .bus = std::string(bus), .clips = {(folder / (name + ".wav")).string()}};
+        for (int variation = 2;; ++variation) {
+            const std::filesystem::path path = folder / (name + "-" + std::to_string(variation) + ".wav");
+            if (!std::filesystem::exists(path)) break;
+            definition.clips.push_back(path.string());
+        }
+        AddGroup(definition);
+    }
+}
+
+bool AudioManager::HasGroup(std::string_view group) const { return GroupIndex(group) >= 0; }
+
+SoundPlayResult AudioManager::Play(std::string_view group, float volume)
+{
+    const int index = GroupIndex(group);
+    if (index < 0) {
+        Debug::LogWarning("AudioManager: no sound group named " + std::string(group));
+        return {};
+    }
+    const Group& played = _groups[static_cast<std::size_t>(index)];
+    if (played.clips.empty()) return {};
+    const Bus& bus = _buses[played.bus];
+    if (bus.oneAtATime) StopChannels(-1, played.bus);
+    const int channel = FreeChannel();
+    if (channel < 0) return {};
+    std::uniform_int_distribution<std::size_t> pick(0, played.clips.size() - 1);
+    const Clip& clip = played.clips[pick(_random)];
+    Voice& voice = _voices[static_cast<std::size_t>(channel)];
+    voice = {.group = index, .volume = std::clamp(volume, 0.0f, 1.0f)};
+    // The volume is set before the voice starts, so its first samples are already right.
+    Mix_Volume(channel, MixerVolume(voice));
+    if (Mix_PlayChannel(channel, clip.chunk.get(), bus.loops) < 0) {
+        voice = {};
+        return {};
+    }
+    return {.started = true, .clip = clip.path};
+}
+
+void AudioManager::Stop(std::string_view group)
+{
+    const int index = GroupIndex(group);
+    if (index >= 0) StopChannels(index, -1);
+}
+
+bool AudioManager::IsPlaying(std::string_view group) const
+{
+    const int index = GroupIndex(group);
+    return index >= 0 && !SoundingChannels(index, -1).empty();
+}
+
+void AudioManager::Mute(std::string_view group)
+{
+    if (Group* found = FindGroup(group)) found->muted = true;
+    ApplyVolumes();
+}
+
+void AudioManager::Unmute(std::string_view group)
+{
+    if (Group* found = FindGroup(group)) found->muted = false;
+    ApplyVolumes();
+}
+
+bool AudioManager::IsMuted(std::string_view group) const
+{
+    const Group* found = FindGroup(group);
+    return found != nullptr && found->muted;
+}
+
+float AudioManager::OutputVolume(std::string_view group) const
+{
+    const int index = GroupIndex(group);
+    if (index < 0) return 0.0f;
+    int loudest = 0;
+    for (int channel : SoundingChannels(index, -1)) loudest = std::max(loudest, Mix_Volume(channel, -1));
+    return static_cast<float>(loudest) / MIX_MAX_VOLUME;
+}
+
+void AudioManager::SetBusVolume(std::string_view bus, float volume)
+{
+    _buses[FindBus(bus)].volume = std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolumes();
+}
+
+float AudioManager::BusVolume(std::string_view bus) const { return _buses[FindBus(bus)].volume; }
+
+void AudioManager::MuteBus(std::string_view bus)
+{
+    _buses[FindBus(bus)].muted = true;
+    ApplyVolumes();
+}
+
+void AudioManager::UnmuteBus(std::string_view bus)
+{
+    _buses[FindBus(bus)].muted = false;
+    ApplyVolumes();
+}
+
+bool AudioManager::IsBusMuted(std::string_view bus) const { return _buses[FindBus(bus)].muted; }
+
+void AudioManager::StopBus(std::string_view bus) { StopChannels(-1, FindBus(bus)); }
+
+bool AudioManager::IsBusPlaying(std::string_view bus) const { return !SoundingChannels(-1, FindBus(bus)).empty(); }
+
+int AudioManager::FindBus(std::string_view bus) const
+{
+    for (int index = 0; index < 2; ++index) {
+        if (_buses[index].name == bus) return index;
+    }
+    assert(false && "there is no audio bus of this name: the buses are \"bgm\" and \"fx\"");
+    return 0;
+}
+
+int AudioManager::GroupIndex(std::string_view group) const
+{
+    const auto found = _groupIndex.find(group);
+    return found == _groupIndex.end() ? -1 : found->second;
+}
+
+const AudioManager::Group* AudioManager::FindGroup(std::string_view group) const
+{
+    const int index = GroupIndex(group);
+    return index < 0 ? nullptr : &_groups[static_cast<std::size_t>(index)];
+}
+
+AudioManager::Group* AudioManager::FindGroup(std::string_view group)
+{
+    return const_cast<Group*>(std::as_const(*this).FindGroup(group));
+}
+
+// The mixer reports a voice that ended by itself as no longer playing; it is
+// asked each time, so nothing the audio thread does is mirrored here.
+bool AudioManager::IsSounding(int channel) const { return Mix_Playing(channel) != 0; }
+
+int AudioManager::FreeChannel() const
+{
+    for (std::size_t channel = 0; channel < _voices.size(); ++channel) {
+        if (!IsSounding(static_cast<int>(channel))) return static_cast<int>(channel);
+    }
+    return -1;
+}
+
+int AudioManager::MixerVolume(const Voice& voice) const
+{
+    const Group& group = _groups[static_cast<std::size_t>(voice.group)];
+    const Bus& bus = _buses[group.bus];
+    if (group.muted || bus.muted) return 0;
+    return static_cast<int>(std::lround(voice.volume * bus.volume * MIX_MAX_VOLUME));
+}
+
+void AudioManager::ApplyVolumes()
+{
+    for (std::size_t channel = 0; channel < _voices.size(); ++channel) {
+        if (_voices[channel].group >= 0) Mix_Volume(static_cast<int>(channel), MixerVolume(_voices[channel]));
+    }
+}
+
+bool AudioManager::Matches(const Voice& voice, int group, int bus) const
+{
+    if (voice.group < 0) return false;
+    return group >= 0 ? voice.group == group : _groups[static_cast<std::size_t>(voice.group)].bus == bus;
+}
+
+std::vector<int> AudioManager::SoundingChannels(int group, int bus) const
+{
+    std::vector<int> channels;
+    for (std::size_t channel = 0; channel < _voices.size(); ++channel) {
+        const int mixer = static_cast<int>(channel);
+        if (Matches(_voices[channel], group, bus) && IsSounding(mixer)) channels.push_back(mixer);
+    }
+    return channels;
+}
+
+void AudioManager::StopChannels(int group, int bus)
+{
+    for (std::size_t channel = 0; channel < _voices.size(); ++channel) {
+        if (!Matches(_voices[channel], group, bus)) continue;
+        Mix_HaltChannel(static_cast<int>(channel));
+        _voices[channel] = {};
+    }
+}
+
+AudioManager::Chunk AudioManager::LoadClip(const std::string& path) const
+{
+    if (!IsOpen()) return nullptr;
+    Chunk chunk(Mix_LoadWAV(path.c_str()));
+    if (!chunk) Debug::LogWarning("AudioManager: cannot load sound " + path + " (" + Mix_GetError() + "); it plays silence");
+    return chunk;
+}
+
+} // namespace brindo

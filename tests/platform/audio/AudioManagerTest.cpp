@@ -1,0 +1,248 @@
+#include "platform/audio/AudioManager.h"
+#include "platform/core/Debug.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <set>
+
+using namespace brindo;
+
+namespace {
+
+const std::filesystem::path SOUNDS = BRINDO_SOUNDS_DIR;
+
+// Waits in real time: the dummy device plays sounds at their real speed.
+bool WaitUntil(const std::function<bool()>& condition, double seconds)
+{
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000);
+    while (!condition()) {
+        if (SDL_GetTicks64() > end) return false;
+        SDL_Delay(5);
+    }
+    return true;
+}
+
+class LogRecorder {
+public:
+    LogRecorder() { Debug::SetEchoToStandardError(false); }
+    ~LogRecorder() { Debug::SetEchoToStandardError(true); }
+
+    [[nodiscard]] bool Contains(const std::string& text) const
+    {
+        for (const std::string& line : lines) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    DebugListener _listener = Debug::Listen([this](const std::string& message, const std::string&, LogType) {
+        lines.push_back(message);
+    });
+};
+
+} // namespace
+
+class AudioManagerTest : public ::testing::Test {
+protected:
+    AudioManagerTest()
+    {
+        audio.AddGroups(SOUNDS, "bgm", {"bgm_title", "bgm_ingame"});
+        audio.AddGroups(SOUNDS, "fx", {"score_success", "dice_roll", "button_click"});
+    }
+
+    LogRecorder log;
+    AudioManager audio;
+};
+
+TEST(AudioManagerDevice, TheDummyDeviceOpensAndTheLiveManagerIsTheInstance)
+{
+    EXPECT_EQ(AudioManager::Instance(), nullptr);
+    for (int round = 0; round < 2; ++round) {
+        AudioManager audio;
+        EXPECT_TRUE(audio.IsOpen());
+        EXPECT_EQ(AudioManager::Instance(), &audio);
+    }
+    EXPECT_EQ(AudioManager::Instance(), nullptr);
+}
+
+TEST(AudioManagerDevice, WithoutADeviceEverySoundIsSilentAndNothingFails)
+{
+    LogRecorder log;
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> previous = driver ? std::optional<std::string>(driver) : std::nullopt;
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    {
+        AudioManager audio;
+        EXPECT_FALSE(audio.IsOpen());
+        EXPECT_TRUE(log.Contains("no audio"));
+        audio.AddGroups(SOUNDS, "fx", {"button_click"});
+        EXPECT_FALSE(audio.Play("button_click").started);
+        EXPECT_FALSE(audio.IsPlaying("button_click"));
+        audio.SetBusVolume("fx", 0.5f);
+        audio.StopBus("fx");
+        EXPECT_FLOAT_EQ(audio.BusVolume("fx"), 0.5f);
+    }
+    if (previous) setenv("SDL_AUDIODRIVER", previous->c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST_F(AudioManagerTest, EachSoundPlaysOnItsOwnBus)
+{
+    EXPECT_TRUE(audio.Play("bgm_title").started);
+    EXPECT_TRUE(audio.IsPlaying("bgm_title"));
+    EXPECT_TRUE(audio.IsBusPlaying("bgm"));
+    EXPECT_FALSE(audio.IsBusPlaying("fx"));
+
+    EXPECT_TRUE(audio.Play("score_success").started);
+    EXPECT_TRUE(audio.Play("dice_roll").started);
+    EXPECT_TRUE(audio.IsBusPlaying("fx"));
+    EXPECT_TRUE(audio.IsPlaying("score_success"));
+    EXPECT_TRUE(audio.IsPlaying("dice_roll"));
+    EXPECT_TRUE(audio.IsPlaying("bgm_title"));
+    EXPECT_FALSE(audio.IsPlaying("button_click"));
+}
+
+TEST_F(AudioManagerTest, StartingATrackStopsTheTrackBefore)
+{
+    audio.Play("bgm_title");
+    audio.Play("bgm_ingame");
+    EXPECT_FALSE(audio.IsPlaying("bgm_title"));
+    EXPECT_TRUE(audio.IsPlaying("bgm_ingame"));
+}
+
+TEST_F(AudioManagerTest, MusicStartsAgainAfterItsBusWasStopped)
+{
+    audio.Play("bgm_title");
+    audio.Play("score_success");
+    audio.StopBus("bgm");
+    EXPECT_FALSE(audio.IsPlaying("bgm_title"));
+    EXPECT_FALSE(audio.IsBusPlaying("bgm"));
+    EXPECT_TRUE(audio.IsPlaying("score_success"));
+
+    EXPECT_TRUE(audio.Play("bgm_title").started);
+    EXPECT_TRUE(audio.IsPlaying("bgm_title"));
+}
+
+TEST_F(AudioManagerTest, StoppingAGroupEndsAllItsVoicesAndNoOtherGroup)
+{
+    audio.Play("dice_roll");
+    audio.Play("dice_roll");
+    audio.Play("score_success");
+    audio.Play("bgm_title");
+    audio.Stop("dice_roll");
+    EXPECT_FALSE(audio.IsPlaying("dice_roll"));
+    EXPECT_TRUE(audio.IsPlaying("score_success"));
+
+    audio.StopBus("fx");
+    EXPECT_FALSE(audio.IsBusPlaying("fx"));
+    EXPECT_TRUE(audio.IsPlaying("bgm_title"));
+}
+
+TEST_F(AudioManagerTest, EffectsEndByThemselvesWhileMusicLoops)
+{
+    // A clip shorter than the effect, looped on the music bus.
+    audio.AddGroup({.name = "short_loop", .bus = "bgm", .clips = {(SOUNDS / "dice_select.wav").string()}});
+    audio.Play("short_loop");
+    audio.Play("button_click");
+    EXPECT_TRUE(audio.IsPlaying("button_click"));
+    ASSERT_TRUE(WaitUntil([&] { return !audio.IsPlaying("button_click"); }, 5.0));
+    EXPECT_FALSE(audio.IsBusPlaying("fx"));
+    EXPECT_TRUE(audio.IsPlaying("short_loop"));
+}
+
+TEST_F(AudioManagerTest, BusVolumeAndMutesReachTheSoundingVoices)
+{
+    struct Case {
+        const char* what;
+        float busVolume;
+        float playVolume;
+        bool busMuted;
+        bool groupMuted;
+        float heard;
+    };
+    const Case cases[] = {
+        {"full volume", 1.0f, 1.0f, false, false, 1.0f},
+        {"bus at half", 0.5f, 1.0f, false, false, 0.5f},
+        {"bus and play volumes multiply", 0.8f, 0.5f, false, false, 0.4f},
+        {"bus muted", 0.8f, 1.0f, true, false, 0.0f},
+        {"group muted", 1.0f, 1.0f, false, true, 0.0f},
+        {"bus volume above 1 is 1", 1.5f, 1.0f, false, false, 1.0f},
+        {"negative bus volume is 0", -1.0f, 1.0f, false, false, 0.0f},
+        {"play volume above 1 is 1", 0.5f, 3.0f, false, false, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        audio.SetBusVolume("fx", 1.0f);
+        audio.UnmuteBus("fx");
+        audio.Unmute("score_success");
+        audio.Play("score_success", c.playVolume);
+        audio.SetBusVolume("fx", c.busVolume);
+        if (c.busMuted) audio.MuteBus("fx");
+        if (c.groupMuted) audio.Mute("score_success");
+        EXPECT_TRUE(audio.IsPlaying("score_success"));
+        EXPECT_NEAR(audio.OutputVolume("score_success"), c.heard, 1.0f / 128);
+        audio.Stop("score_success");
+    }
+}
+
+TEST_F(AudioManagerTest, AVoiceStartedWhileMutedIsSilentUntilUnmutedAtTheVolumeSetMeanwhile)
+{
+    audio.Play("bgm_title");
+    audio.MuteBus("fx");
+    audio.Play("score_success");
+    EXPECT_TRUE(audio.IsPlaying("score_success"));
+    EXPECT_FLOAT_EQ(audio.OutputVolume("score_success"), 0.0f);
+
+    audio.SetBusVolume("fx", 0.5f);
+    EXPECT_TRUE(audio.IsBusMuted("fx"));
+    EXPECT_FLOAT_EQ(audio.BusVolume("fx"), 0.5f);
+    EXPECT_FLOAT_EQ(audio.OutputVolume("score_success"), 0.0f);
+
+    audio.UnmuteBus("fx");
+    EXPECT_NEAR(audio.OutputVolume("score_success"), 0.5f, 1.0f / 128);
+    EXPECT_FLOAT_EQ(audio.OutputVolume("bgm_title"), 1.0f);
+}
+
+TEST_F(AudioManagerTest, AGroupPicksAmongItsVariations)
+{
+    std::set<std::string> clips;
+    for (int play = 0; play < 30; ++play) {
+        clips.insert(audio.Play("dice_roll").clip);
+        audio.Stop("dice_roll");
+    }
+    const std::set<std::string> expected = {(SOUNDS / "dice_roll.wav").string(), (SOUNDS / "dice_roll-2.wav").string(),
+                                            (SOUNDS / "dice_roll-3.wav").string()};
+    EXPECT_EQ(clips, expected);
+}
+
+TEST_F(AudioManagerTest, AMissingFileIsLoggedWithItsPathAndPlaysSilence)
+{
+    const std::string missing = (SOUNDS / "no_such_sound.wav").string();
+    const std::string present = (SOUNDS / "score_success.wav").string();
+    audio.AddGroup({.name = "ghost", .bus = "fx", .clips = {missing}});
+    audio.AddGroup({.name = "partly", .bus = "fx", .clips = {missing, present}});
+    EXPECT_TRUE(log.Contains(missing));
+
+    EXPECT_FALSE(audio.Play("ghost").started);
+    EXPECT_FALSE(audio.IsPlaying("ghost"));
+    EXPECT_FALSE(audio.IsBusPlaying("fx"));
+    for (int play = 0; play < 10; ++play) EXPECT_EQ(audio.Play("partly").clip, present);
+}
+
+TEST_F(AudioManagerTest, AnUnknownGroupIsLoggedAndPlaysNothing)
+{
+    EXPECT_FALSE(audio.Play("combo_11").started);
+    EXPECT_TRUE(log.Contains("combo_11"));
+    EXPECT_FALSE(audio.IsPlaying("combo_11"));
+    audio.Stop("combo_11");
+    audio.Mute("combo_11");
+    EXPECT_FALSE(audio.IsMuted("combo_11"));
+    EXPECT_FALSE(audio.IsBusPlaying("fx"));
+}
