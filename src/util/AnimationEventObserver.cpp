@@ -2,9 +2,9 @@
 
 #include "platform/async/FrameAwaitables.h"
 #include "platform/engine/Time.h"
+#include "toolkit/Exceptions.h"
 #include "toolkit/Log.h"
 
-#include <stdexcept>
 
 namespace brindo {
 namespace {
@@ -46,7 +46,7 @@ Task<> AnimationEventObserver::WaitForEventAsync(std::string key, CancellationTo
 {
     long firedFrame = -1;
     if (!Register(key, [&firedFrame] { firedFrame = Time::FrameCount(); })) {
-        throw std::invalid_argument(key + ALREADY_REGISTERED);
+        throw ArgumentException(key + ALREADY_REGISTERED);
     }
     const Handle<AnimationEventObserver> self(this);
     const CancellationTokenSource linked =

@@ -28,7 +28,7 @@ public:
     // Completes on the first frame after the key's next event, looking once
     // per frame after the late update; the key is unregistered however the
     // wait ends. Ends as cancelled with the token or with this observer. A
-    // key that is already registered fails the task with std::invalid_argument
+    // key that is already registered fails the task with ArgumentException
     // (it would never be told of the event).
     Task<> WaitForEventAsync(std::string key, CancellationToken cancellation = {});
     // The same, to be started as a routine of a component.

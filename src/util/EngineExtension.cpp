@@ -25,7 +25,7 @@ float HexChannel(std::string_view code, std::size_t at)
 {
     const int high = HexDigit(code[at]);
     const int low = HexDigit(code[at + 1]);
-    if (high < 0 || low < 0) throw std::invalid_argument("Invalid colour code: " + std::string(code));
+    if (high < 0 || low < 0) throw ArgumentException("Invalid colour code: " + std::string(code));
     return static_cast<float>(high * 16 + low) / 255.0f;
 }
 
@@ -137,7 +137,7 @@ std::string ToRGBHex(Color color)
 Color HexadecimalToColor(std::string_view code)
 {
     if (code.size() != 6 && code.size() != 8) {
-        throw std::invalid_argument("Invalid colour code: " + std::string(code));
+        throw ArgumentException("Invalid colour code: " + std::string(code));
     }
     const float alpha = code.size() == 8 ? HexChannel(code, 6) : 1.0f;
     return {HexChannel(code, 0), HexChannel(code, 2), HexChannel(code, 4), alpha};

@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Task.h"
 #include "platform/engine/GameObject.h"
+#include "toolkit/Exceptions.h"
 
 #include <chrono>
 #include <cstdint>
@@ -16,7 +17,6 @@
 #include <optional>
 #include <random>
 #include <ranges>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -92,7 +92,7 @@ template <typename T>
 // "#RRGGBB" of the clamped channels (alpha ignored).
 [[nodiscard]] std::string ToRGBHex(Color color);
 // Parses "RRGGBB" or "RRGGBBAA" (no "#"; alpha FF when absent). Anything
-// else is an std::invalid_argument.
+// else is an ArgumentException.
 [[nodiscard]] Color HexadecimalToColor(std::string_view code);
 // Clamped to 0..1, times 255, truncated.
 [[nodiscard]] std::uint8_t ToByte(float value);
@@ -152,11 +152,11 @@ template <typename T>
 template <typename T>
 [[nodiscard]] bool IsAssigned(const Handle<T>& handle) { return static_cast<bool>(handle); }
 
-// The value itself, or std::invalid_argument naming the component's object when it is null.
+// The value itself, or ArgumentException naming the component's object when it is null.
 template <typename T>
 T CheckNotNull(const Component& component, T value)
 {
-    if (!value) throw std::invalid_argument(component.name() + ": Value cannot be null.");
+    if (!value) throw ArgumentException(component.name() + ": Value cannot be null.");
     return value;
 }
 
@@ -186,12 +186,12 @@ template <std::ranges::input_range Items>
     return list;
 }
 
-// A uniformly chosen element; an empty sequence is an std::invalid_argument.
+// A uniformly chosen element; an empty sequence is an ArgumentException.
 template <std::ranges::forward_range Items>
 [[nodiscard]] std::ranges::range_value_t<Items> Choice(const Items& items)
 {
     const auto count = std::ranges::distance(items);
-    if (count == 0) throw std::invalid_argument("Choice needs at least one item");
+    if (count == 0) throw ArgumentException("Choice needs at least one item");
     std::uniform_int_distribution<decltype(count + 0)> pick(0, count - 1);
     return *std::ranges::next(std::ranges::begin(items), pick(SharedGenerator()));
 }

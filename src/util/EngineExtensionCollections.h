@@ -2,11 +2,12 @@
 // inserts, chunking and removal from the middle of a stack.
 #pragma once
 
+#include "toolkit/Exceptions.h"
+
 #include <concepts>
 #include <cstddef>
 #include <ranges>
 #include <stack>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -96,11 +97,11 @@ void SetOrAdd(Map& map, const Key& key, Value&& value)
 }
 
 // Chunks of `count` items in order, the last one shorter when the items run
-// out; `count` below 1 is an std::invalid_argument.
+// out; `count` below 1 is an ArgumentException.
 template <std::ranges::input_range Items>
 [[nodiscard]] std::vector<std::vector<std::ranges::range_value_t<Items>>> Buffer(const Items& items, int count)
 {
-    if (count <= 0) throw std::invalid_argument("Buffer needs a chunk size of at least 1");
+    if (count <= 0) throw ArgumentException("Buffer needs a chunk size of at least 1");
     std::vector<std::vector<std::ranges::range_value_t<Items>>> chunks;
     for (const auto& item : items) {
         if (chunks.empty() || chunks.back().size() == static_cast<std::size_t>(count)) {

@@ -1,5 +1,7 @@
 #include "util/Range.h"
 
+#include "toolkit/Exceptions.h"
+
 #include <array>
 #include <charconv>
 #include <stdexcept>
@@ -22,12 +24,12 @@ std::string FormatNumber(float value, std::string_view format)
         if (!digitText.empty()) {
             const auto parsed = std::from_chars(digitText.data(), digitText.data() + digitText.size(), digits);
             if (parsed.ec != std::errc{} || parsed.ptr != digitText.data() + digitText.size() || digits > 20) {
-                throw std::invalid_argument("Unsupported number format: " + std::string(format));
+                throw ArgumentException("Unsupported number format: " + std::string(format));
             }
         }
         written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, digits);
     } else {
-        throw std::invalid_argument("Unsupported number format: " + std::string(format));
+        throw ArgumentException("Unsupported number format: " + std::string(format));
     }
     return std::string(buffer.data(), written.ptr);
 }

@@ -23,7 +23,7 @@ struct Range {
     [[nodiscard]] std::string ToString() const;
     // "(min, max)" with both numbers in a number format: "F<digits>" for fixed
     // decimals, "G" or "" for the shortest text that reads back the same
-    // value. Any other format is an std::invalid_argument.
+    // value. Any other format is an ArgumentException.
     [[nodiscard]] std::string ToString(std::string_view format) const;
 
     friend bool operator==(const Range&, const Range&) = default;

@@ -52,14 +52,14 @@ int FloorDivide(int value, int unit)
     return static_cast<int>(std::floor(static_cast<double>(value) / static_cast<double>(unit)));
 }
 
-// The integer at text[at, at + length), or an std::invalid_argument naming the whole text.
+// The integer at text[at, at + length), or an ArgumentException naming the whole text.
 int ParseDigits(std::string_view text, std::size_t at, std::size_t length, std::string_view whole)
 {
     int value = 0;
     const char* first = text.data() + at;
     const auto parsed = std::from_chars(first, first + length, value);
     if (parsed.ec != std::errc{} || parsed.ptr != first + length || *first == '-' || *first == '+') {
-        throw std::invalid_argument("Not a number in \"" + std::string(whole) + "\"");
+        throw ArgumentException("Not a number in \"" + std::string(whole) + "\"");
     }
     return value;
 }
@@ -95,7 +95,7 @@ float Util::RandomRange(float min, float max) { return Random::Range(min, max); 
 
 int Util::RandomRange(int min, int max, int unit)
 {
-    if (unit < 1) throw std::invalid_argument("RandomRange needs a unit of at least 1");
+    if (unit < 1) throw ArgumentException("RandomRange needs a unit of at least 1");
     return Random::Range(FloorDivide(min, unit), FloorDivide(max, unit)) * unit;
 }
 
@@ -138,14 +138,14 @@ std::chrono::local_time<std::chrono::milliseconds> Util::UniversalToLocalDateTim
     for (std::size_t i = 0; shaped && i < shape.size(); ++i) {
         shaped = shape[i] == '0' ? text[i] >= '0' && text[i] <= '9' : text[i] == shape[i];
     }
-    if (!shaped) throw std::invalid_argument("Not a universal date and time: \"" + std::string(text) + "\"");
+    if (!shaped) throw ArgumentException("Not a universal date and time: \"" + std::string(text) + "\"");
     const year_month_day date{year{ParseDigits(text, 0, 4, text)}, month{static_cast<unsigned>(ParseDigits(text, 5, 2, text))},
                               day{static_cast<unsigned>(ParseDigits(text, 8, 2, text))}};
     const int hour = ParseDigits(text, 11, 2, text);
     const int minute = ParseDigits(text, 14, 2, text);
     const int second = ParseDigits(text, 17, 2, text);
     if (!date.ok() || hour > 23 || minute > 59 || second > 59) {
-        throw std::invalid_argument("Not a universal date and time: \"" + std::string(text) + "\"");
+        throw ArgumentException("Not a universal date and time: \"" + std::string(text) + "\"");
     }
     const sys_time<milliseconds> universal = sys_days{date} + hours{hour} + minutes{minute} + seconds{second} +
                                              milliseconds{ParseDigits(text, 20, 3, text)};

@@ -3,13 +3,13 @@
 // versions, and a few number and date conversions.
 #pragma once
 
+#include "toolkit/Exceptions.h"
 #include "util/Random.h"
 
 #include <chrono>
 #include <cstddef>
 #include <ranges>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] static int RandomRange(int min, int max);
     [[nodiscard]] static float RandomRange(float min, float max);
     // A multiple of `unit` from floor(min / unit) × unit up to (not including)
-    // floor(max / unit) × unit; `unit` below 1 is an std::invalid_argument.
+    // floor(max / unit) × unit; `unit` below 1 is an ArgumentException.
     [[nodiscard]] static int RandomRange(int min, int max, int unit);
 
     // True when a draw in 0..unit-1 is even.
@@ -42,7 +42,7 @@ public:
     // The same over weights given in hundredths of a percent.
     [[nodiscard]] static int RandomPerTenThousandSignList(std::span<const int> weights);
 
-    // A uniformly drawn element; an empty list is an std::invalid_argument.
+    // A uniformly drawn element; an empty list is an ArgumentException.
     template <std::ranges::random_access_range Items>
     [[nodiscard]] static std::ranges::range_value_t<Items> Choice(const Items& items);
     // (value, index) drawn by integer rates, one rate per value: r in
@@ -60,7 +60,7 @@ public:
     [[nodiscard]] static std::string PercentValueToString(float value);
 
     // Parses "yyyy-MM-ddTHH:mm:ss.fffZ" (universal time) and returns the
-    // device's local time; malformed text is an std::invalid_argument.
+    // device's local time; malformed text is an ArgumentException.
     [[nodiscard]] static std::chrono::local_time<std::chrono::milliseconds> UniversalToLocalDateTime(
         std::string_view text);
     // "<color=#code>text</color>"
@@ -74,7 +74,7 @@ public:
     // True when the app's version is newer than the market's: both split at
     // "." into integers, the first differing part over the shorter length
     // decides; equal prefixes give false. A part that is not a number is an
-    // std::invalid_argument.
+    // ArgumentException.
     [[nodiscard]] static bool CheckVersion(std::string_view app, std::string_view market);
 
     // The target equals every one / any one of two to five arguments.
@@ -91,11 +91,11 @@ public:
         return ((target == arguments) || ...);
     }
 
-    // The value itself, or std::invalid_argument when it is null.
+    // The value itself, or ArgumentException when it is null.
     template <typename T>
     static T CheckNotNull(T value)
     {
-        if (!value) throw std::invalid_argument("Value cannot be null.");
+        if (!value) throw ArgumentException("Value cannot be null.");
         return value;
     }
 };
@@ -104,7 +104,7 @@ template <std::ranges::random_access_range Items>
 std::ranges::range_value_t<Items> Util::Choice(const Items& items)
 {
     const auto count = std::ranges::ssize(items);
-    if (count == 0) throw std::invalid_argument("Choice needs at least one item");
+    if (count == 0) throw ArgumentException("Choice needs at least one item");
     return std::ranges::begin(items)[Random::Range(0, static_cast<int>(count))];
 }
 
@@ -112,7 +112,7 @@ template <std::ranges::random_access_range Rates, std::ranges::random_access_ran
 std::pair<std::ranges::range_value_t<Values>, int> Util::Choice(const Rates& rates, const Values& values)
 {
     if (std::ranges::empty(values) || std::ranges::ssize(rates) != std::ranges::ssize(values)) {
-        throw std::invalid_argument("Choice needs one rate per value and at least one value");
+        throw ArgumentException("Choice needs one rate per value and at least one value");
     }
     int total = 0;
     for (const int rate : rates) total += rate;

@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "toolkit/Log.h"
 #include "util/AnimationEventObserver.h"
+#include "toolkit/Exceptions.h"
 
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ protected:
                 doneFrame = Time::FrameCount();
             } catch (const OperationCanceledException&) {
                 cancelled = true;
-            } catch (const std::invalid_argument&) {
+            } catch (const ArgumentException&) {
                 refused = true;
             }
         };

@@ -1,3 +1,4 @@
+#include "toolkit/Exceptions.h"
 #include "util/EngineExtensionCollections.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST(EngineExtensionCollections, BufferCutsChunksWithAShortLastOne)
     EXPECT_EQ(Buffer(std::vector<int>{1, 2, 3, 4, 5}, 2), (Chunks{{1, 2}, {3, 4}, {5}}));
     EXPECT_EQ(Buffer(std::list<int>{1, 2}, 5), (Chunks{{1, 2}}));
     EXPECT_TRUE(Buffer(std::vector<int>{}, 2).empty());
-    EXPECT_THROW((void)Buffer(std::vector<int>{1}, 0), std::invalid_argument);
+    EXPECT_THROW((void)Buffer(std::vector<int>{1}, 0), brindo::ArgumentException);
 }
 
 TEST(EngineExtensionCollections, IndexedWalks)

@@ -2,6 +2,7 @@
 
 #include "platform/async/FrameAwaitables.h"
 #include "util/EngineExtension.h"
+#include "toolkit/Exceptions.h"
 
 #include <memory>
 #include <string>
@@ -65,7 +66,7 @@ TEST(EngineExtension, ColoursToAndFromHex)
     EXPECT_EQ(HexadecimalToColor("FF7F00"), (Color{1, 127 / 255.0f, 0, 1}));
     EXPECT_EQ(HexadecimalToColor("00ff0080"), (Color{0, 1, 0, 128 / 255.0f}));
     for (const char* bad : {"#FF7F00", "FF7F0", "GG0000", "", "FF7F00F"}) {
-        EXPECT_THROW((void)HexadecimalToColor(bad), std::invalid_argument) << bad;
+        EXPECT_THROW((void)HexadecimalToColor(bad), ArgumentException) << bad;
     }
 }
 
@@ -214,7 +215,7 @@ TEST_F(EngineExtensionTest, HandleStatesAndComponents)
     Marker& added = GetOrAddComponent<Marker>(object);
     EXPECT_EQ(&AddOrGetComponent<Marker>(object), &added);
     EXPECT_EQ(CheckNotNull(added, &added), &added);
-    EXPECT_THROW((void)CheckNotNull(added, static_cast<Marker*>(nullptr)), std::invalid_argument);
+    EXPECT_THROW((void)CheckNotNull(added, static_cast<Marker*>(nullptr)), ArgumentException);
 }
 
 TEST(EngineExtension, ShuffleKeepsTheItemsAndChoicePicksOne)
@@ -235,5 +236,5 @@ TEST(EngineExtension, ShuffleKeepsTheItemsAndChoicePicksOne)
     EXPECT_EQ(Choice(std::vector<int>{7}), 7);
     const int chosen = Choice(original);
     EXPECT_TRUE(chosen >= 0 && chosen < 20);
-    EXPECT_THROW((void)Choice(std::vector<int>{}), std::invalid_argument);
+    EXPECT_THROW((void)Choice(std::vector<int>{}), ArgumentException);
 }

@@ -1,3 +1,4 @@
+#include "toolkit/Exceptions.h"
 #include "util/Range.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,8 @@ TEST(Range, Texts)
     EXPECT_EQ(range.ToString("F0"), "(0, 2)");
     EXPECT_EQ(range.ToString("G"), "(0.5, 2)");
     EXPECT_EQ((Range{0.1f, -3}).ToString(""), "(0.1, -3)");
-    EXPECT_THROW((void)range.ToString("X2"), std::invalid_argument);
-    EXPECT_THROW((void)range.ToString("Fz"), std::invalid_argument);
+    EXPECT_THROW((void)range.ToString("X2"), brindo::ArgumentException);
+    EXPECT_THROW((void)range.ToString("Fz"), brindo::ArgumentException);
 }
 
 TEST(Range, EqualityAndHash)

@@ -1,6 +1,7 @@
 #include "TestEngine.h"
 
 #include "util/Util.h"
+#include "toolkit/Exceptions.h"
 
 #include <array>
 #include <cstdlib>
@@ -50,7 +51,7 @@ TEST(Util, RandomRangesKeepTheirBounds)
 
     const auto steps = Collect([] { return Util::RandomRange(5, 27, 10); });
     EXPECT_EQ(std::set<int>(steps.begin(), steps.end()), (std::set<int>{0, 10}));
-    EXPECT_THROW((void)Util::RandomRange(0, 10, 0), std::invalid_argument);
+    EXPECT_THROW((void)Util::RandomRange(0, 10, 0), ArgumentException);
 }
 
 TEST(Util, ChancesAtTheirEdges)
@@ -88,10 +89,10 @@ TEST(Util, ChoiceByRates)
     EXPECT_NEAR(static_cast<double>(picks.count(0)) / DRAWS, 0.25, 0.05);
     EXPECT_EQ(picks.count(2), 0u);
 
-    EXPECT_THROW((void)Util::Choice(std::vector<int>{1}, values), std::invalid_argument);
-    EXPECT_THROW((void)Util::Choice(std::vector<int>{}, std::vector<int>{}), std::invalid_argument);
+    EXPECT_THROW((void)Util::Choice(std::vector<int>{1}, values), ArgumentException);
+    EXPECT_THROW((void)Util::Choice(std::vector<int>{}, std::vector<int>{}), ArgumentException);
     EXPECT_EQ(Util::Choice(std::vector<int>{4}), 4);
-    EXPECT_THROW((void)Util::Choice(std::vector<int>{}), std::invalid_argument);
+    EXPECT_THROW((void)Util::Choice(std::vector<int>{}), ArgumentException);
 }
 
 TEST(Util, ExistSpecialChar)
@@ -122,7 +123,7 @@ TEST(Util, CheckVersion)
         EXPECT_EQ(Util::CheckVersion(c.app, c.market), c.newer) << c.app << " vs " << c.market;
     }
     for (const char* bad : {"1.x", "", "1..2", "-1.0"}) {
-        EXPECT_THROW((void)Util::CheckVersion(bad, "1.0"), std::invalid_argument) << bad;
+        EXPECT_THROW((void)Util::CheckVersion(bad, "1.0"), ArgumentException) << bad;
     }
 }
 
@@ -140,7 +141,7 @@ TEST(Util, NumbersAndTexts)
     EXPECT_FALSE(Util::Any(1, 2, 3));
     int value = 1;
     EXPECT_EQ(Util::CheckNotNull(&value), &value);
-    EXPECT_THROW((void)Util::CheckNotNull(static_cast<int*>(nullptr)), std::invalid_argument);
+    EXPECT_THROW((void)Util::CheckNotNull(static_cast<int*>(nullptr)), ArgumentException);
 }
 
 TEST(Util, UniversalToLocalDateTimeAppliesTheDeviceOffset)
@@ -154,7 +155,7 @@ TEST(Util, UniversalToLocalDateTimeAppliesTheDeviceOffset)
     const auto local = Util::UniversalToLocalDateTime("2024-01-02T20:30:05.250Z");
     EXPECT_EQ(local, local_days{2024y / January / 3d} + 5h + 30min + 5s + 250ms);
     for (const char* bad : {"2024-01-02 20:30:05.250Z", "2024-13-02T20:30:05.250Z", "2024-01-02T20:30:05Z", ""}) {
-        EXPECT_THROW((void)Util::UniversalToLocalDateTime(bad), std::invalid_argument) << bad;
+        EXPECT_THROW((void)Util::UniversalToLocalDateTime(bad), ArgumentException) << bad;
     }
 
     if (previous != nullptr) {
