@@ -15,9 +15,13 @@ struct CancellationState {
     {
         if (cancelled) return;
         cancelled = true;
-        auto pending = std::move(callbacks);
-        callbacks.clear();
-        for (auto& [id, callback] : pending) callback();
+        // One at a time: a callback may dispose registrations that have not run yet
+        // (a task it resumes ends, say), and those must then not run.
+        while (!callbacks.empty()) {
+            auto callback = std::move(callbacks.front().second);
+            callbacks.erase(callbacks.begin());
+            callback();
+        }
     }
 };
 
