@@ -3,7 +3,6 @@
 #include "platform/engine/Time.h"
 
 namespace brindo {
-namespace {
 
 double NowFor(DelayType type)
 {
@@ -17,8 +16,6 @@ double NowFor(DelayType type)
     }
     return Time::Now();
 }
-
-} // namespace
 
 DelayWait::DelayWait(float seconds, DelayType type, FramePhase phase, CancellationToken cancel)
     : FrameWait(phase, std::move(cancel)), _type(type), _deadline(NowFor(type) + seconds)

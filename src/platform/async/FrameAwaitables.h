@@ -14,6 +14,9 @@ namespace brindo {
 
 enum class DelayType { DeltaTime, UnscaledDeltaTime, Realtime };
 
+// The clock, in seconds, that a wait of this type reads.
+[[nodiscard]] double NowFor(DelayType type);
+
 // Base of the frame-loop awaitables: suspend into the scheduler, resume at one phase.
 class FrameWait : public ScheduledWait {
 public:
