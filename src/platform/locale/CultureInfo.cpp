@@ -130,7 +130,7 @@ const CultureInfo& CultureInfo::InvariantCulture()
     return invariant;
 }
 
-const CultureInfo& CultureInfo::CurrentCulture()
+CultureInfo CultureInfo::CurrentCulture()
 {
     if (!g_current) g_current.emplace(ProcessLocale::Name());
     return *g_current;

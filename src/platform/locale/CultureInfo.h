@@ -27,7 +27,8 @@ public:
     explicit CultureInfo(std::string_view name);
 
     [[nodiscard]] static const CultureInfo& InvariantCulture();
-    [[nodiscard]] static const CultureInfo& CurrentCulture();
+    // A copy (cultures are cheap to copy): a later Set or Reset does not change it.
+    [[nodiscard]] static CultureInfo CurrentCulture();
     static void SetCurrentCulture(const CultureInfo& culture);
     // Forgets a culture that was set: the next CurrentCulture reads the process locale again.
     static void ResetCurrentCulture();
