@@ -1,0 +1,88 @@
+// DrawList: one frame's pictures in the order they are drawn, built from
+// the scene (world sprites, then interface canvases) and then executed by
+// the Renderer. Commands point at sprites and text blocks owned by the
+// scene, so a list must be executed before the scene changes.
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextLayout.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace brindo {
+
+// Part of a picture: u to the right, v downwards, 0..1. A mirrored picture has u0 > u1 or v0 > v1.
+struct UvRect {
+    float u0 = 0;
+    float v0 = 0;
+    float u1 = 1;
+    float v1 = 1;
+};
+
+// What a command shows: a sprite rasterised at a size, a text block, or (neither) a plain colour.
+struct DrawSource {
+    const Sprite* sprite = nullptr;
+    int rasterWidth = 0;
+    int rasterHeight = 0;
+    const TextBlock* text = nullptr;
+};
+
+struct MeshVertex {
+    Vector2 position;  // screen pixels
+    Vector2 uv;
+};
+
+enum class DrawKind : std::uint8_t { Quad, Mesh };
+
+struct DrawCommand {
+    DrawKind kind = DrawKind::Quad;
+    DrawSource source;
+    // Target pixels (origin top left): top-left, top-right, bottom-right, bottom-left.
+    std::array<Vector2, 4> corners{};
+    UvRect uv;
+    SDL_Color color{255, 255, 255, 255};
+    int clip = -1;
+    int firstVertex = 0;
+    int vertexCount = 0;
+};
+
+class DrawList {
+public:
+    void Reset(int width, int height);
+    [[nodiscard]] int width() const { return _width; }
+    [[nodiscard]] int height() const { return _height; }
+
+    // Screen pixels (origin bottom left) to target pixels (origin top left).
+    [[nodiscard]] Vector2 ToTarget(Vector2 screen) const { return {screen.x, static_cast<float>(_height) - screen.y}; }
+    // The index of a clip rectangle given in screen pixels (-1 for none).
+    [[nodiscard]] int Clip(const std::optional<Rect>& screenRect);
+
+    // A picture on a quad whose corners are in screen pixels, in the order
+    // bottom-left, top-left, top-right, bottom-right. Invisible colours add nothing.
+    void AddQuad(const DrawSource& source, const std::array<Vector2, 4>& screenCorners, UvRect uv, Color color,
+                 int clip);
+    // Triangles of a picture, three vertices each, in screen pixels.
+    void AddMesh(const DrawSource& source, std::span<const MeshVertex> vertices, Color color, int clip);
+
+    [[nodiscard]] const std::vector<DrawCommand>& commands() const { return _commands; }
+    [[nodiscard]] const std::vector<SDL_Vertex>& vertices() const { return _vertices; }
+    [[nodiscard]] const std::vector<SDL_Rect>& clips() const { return _clips; }
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<DrawCommand> _commands;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<SDL_Rect> _clips;
+};
+
+[[nodiscard]] SDL_Color ToSdlColor(Color color);
+
+} // namespace brindo

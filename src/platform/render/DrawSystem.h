@@ -1,0 +1,36 @@
+// DrawSystem: draws the scene at the end of every frame (or only when asked,
+// for headless runs): world sprites through the camera tagged "GameCamera"
+// over its background colour, then the draw layers (interface canvases)
+// in sorting order.
+#pragma once
+
+#include "platform/engine/Engine.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
+
+namespace brindo {
+
+enum class DrawSchedule { EveryFrame, OnRequest };
+
+class DrawSystem : public FrameSystem {
+public:
+    static constexpr Color DEFAULT_BACKGROUND = Color::Black();
+
+    DrawSystem(Renderer& renderer, DrawSchedule schedule);
+
+    void OnFrame(FramePhase phase) override;
+
+    // Builds the current scene's draw list into `list`, sized to the screen;
+    // returns the background colour.
+    static Color Build(DrawList& list);
+    // Builds and renders a frame now, without presenting it.
+    void RenderNow();
+    [[nodiscard]] const DrawList& lastList() const { return _list; }
+
+private:
+    Renderer& _renderer;
+    DrawSchedule _schedule;
+    DrawList _list;
+};
+
+} // namespace brindo

@@ -1,0 +1,202 @@
+#include "platform/render/Renderer.h"
+
+#include <cmath>
+
+namespace brindo {
+namespace {
+
+constexpr float ANGLE_EPSILON = 0.01f;
+
+float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+
+struct QuadGeometry {
+    SDL_FRect destination;
+    double angle;
+    SDL_RendererFlip flip;
+};
+
+QuadGeometry Geometry(const DrawCommand& command)
+{
+    const auto& c = command.corners;
+    const Vector2 across = c[1] - c[0];
+    const Vector2 down = c[3] - c[0];
+    const float width = across.Magnitude();
+    const float height = down.Magnitude();
+    const Vector2 center = (c[0] + c[2]) * 0.5f;
+    int flip = SDL_FLIP_NONE;
+    if (command.uv.u0 > command.uv.u1) flip ^= SDL_FLIP_HORIZONTAL;
+    if (command.uv.v0 > command.uv.v1) flip ^= SDL_FLIP_VERTICAL;
+    if (Cross(across, down) < 0) flip ^= SDL_FLIP_VERTICAL;
+    return {{center.x - width / 2, center.y - height / 2, width, height},
+            std::atan2(across.y, across.x) * Mathf::Rad2Deg, static_cast<SDL_RendererFlip>(flip)};
+}
+
+SDL_Rect SourceRect(const UvRect& uv, SDL_Texture* texture)
+{
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const float u = std::min(uv.u0, uv.u1);
+    const float v = std::min(uv.v0, uv.v1);
+    const float du = std::fabs(uv.u1 - uv.u0);
+    const float dv = std::fabs(uv.v1 - uv.v0);
+    return {static_cast<int>(std::lround(u * static_cast<float>(width))),
+            static_cast<int>(std::lround(v * static_cast<float>(height))),
+            std::max(1, static_cast<int>(std::lround(du * static_cast<float>(width)))),
+            std::max(1, static_cast<int>(std::lround(dv * static_cast<float>(height))))};
+}
+
+bool IsEmpty(const SDL_Rect& clip) { return clip.w <= 0 || clip.h <= 0; }
+
+} // namespace
+
+std::size_t Renderer::SpriteKeyHash::operator()(SpriteKey key) const
+{
+    return std::hash<std::uint64_t>()(key.sprite) ^ (std::hash<int>()(key.width) * 31) ^
+           (std::hash<int>()(key.height) * 131);
+}
+
+Renderer::Renderer(RendererPtr renderer) : _renderer(std::move(renderer))
+{
+    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Render(const DrawList& list, Color background)
+{
+    ++_stats.frames;
+    SDL_Renderer* renderer = _renderer.get();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Color clear = ToSdlColor(background);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer);
+    int clip = -1;
+    for (const DrawCommand& command : list.commands()) {
+        if (command.clip != clip) {
+            clip = command.clip;
+            SDL_RenderSetClipRect(renderer, clip >= 0 ? &list.clips()[static_cast<std::size_t>(clip)] : nullptr);
+        }
+        if (clip >= 0 && IsEmpty(list.clips()[static_cast<std::size_t>(clip)])) continue;
+        if (command.kind == DrawKind::Mesh) {
+            DrawMesh(command, list);
+        } else {
+            DrawQuad(command);
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    _sprites.ReleaseUnused(_stats.frames, KEEP_UNUSED_FRAMES);
+    _texts.ReleaseUnused(_stats.frames, KEEP_UNUSED_FRAMES);
+}
+
+void Renderer::Present() { SDL_RenderPresent(_renderer.get()); }
+
+SDL_Point Renderer::OutputSize() const
+{
+    SDL_Point size{0, 0};
+    SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+SurfacePtr Renderer::ReadPixels() const
+{
+    const SDL_Point size = OutputSize();
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
+        return nullptr;
+    }
+    return surface;
+}
+
+SDL_Texture* Renderer::Resolve(const DrawSource& source)
+{
+    if (source.text != nullptr) return TextTexture(*source.text);
+    if (source.sprite != nullptr) return SpriteTexture(*source.sprite, source.rasterWidth, source.rasterHeight);
+    return nullptr;
+}
+
+TexturePtr Renderer::MakeTexture(SDL_Surface* surface, SDL_ScaleMode scaleMode)
+{
+    if (surface == nullptr) return nullptr;
+    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer.get(), surface));
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), scaleMode);
+    }
+    return texture;
+}
+
+SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int width, int height)
+{
+    const bool fixed = sprite.HasFixedRaster();
+    const SpriteKey key{sprite.id(), fixed ? 0 : width, fixed ? 0 : height};
+    if (SDL_Texture* cached = _sprites.Find(key, _stats.frames)) return cached;
+    ++_stats.spriteRasterizations;
+    SurfacePtr raster = sprite.Rasterize(width, height);
+    const SDL_ScaleMode mode = sprite.IsPlaceholder() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    return _sprites.Insert(key, MakeTexture(raster.get(), mode), _stats.frames);
+}
+
+SDL_Texture* Renderer::TextTexture(const TextBlock& text)
+{
+    if (SDL_Texture* cached = _texts.Find(text.settings, _stats.frames)) return cached;
+    ++_stats.textRasterizations;
+    SurfacePtr raster = RasterizeText(text);
+    return _texts.Insert(text.settings, MakeTexture(raster.get(), SDL_ScaleModeLinear), _stats.frames);
+}
+
+void Renderer::DrawQuad(const DrawCommand& command)
+{
+    const bool picture = command.source.sprite != nullptr || command.source.text != nullptr;
+    SDL_Texture* texture = picture ? Resolve(command.source) : nullptr;
+    if (picture && texture == nullptr) return;
+    if (texture == nullptr) {
+        FillSolid(command);
+        return;
+    }
+    const QuadGeometry geometry = Geometry(command);
+    const SDL_Rect source = SourceRect(command.uv, texture);
+    SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
+    SDL_SetTextureAlphaMod(texture, command.color.a);
+    ++_stats.drawCalls;
+    if (std::fabs(geometry.angle) < ANGLE_EPSILON && geometry.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(_renderer.get(), texture, &source, &geometry.destination);
+    } else {
+        SDL_RenderCopyExF(_renderer.get(), texture, &source, &geometry.destination, geometry.angle, nullptr,
+                          geometry.flip);
+    }
+}
+
+void Renderer::FillSolid(const DrawCommand& command)
+{
+    const QuadGeometry geometry = Geometry(command);
+    const SDL_Color color = command.color;
+    ++_stats.drawCalls;
+    if (std::fabs(geometry.angle) < ANGLE_EPSILON) {
+        SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(_renderer.get(), &geometry.destination);
+        return;
+    }
+    const auto& c = command.corners;
+    const SDL_Vertex vertices[4] = {{{c[0].x, c[0].y}, color, {0, 0}}, {{c[1].x, c[1].y}, color, {1, 0}},
+                                    {{c[2].x, c[2].y}, color, {1, 1}}, {{c[3].x, c[3].y}, color, {0, 1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer.get(), nullptr, vertices, 4, indices, 6);
+}
+
+void Renderer::DrawMesh(const DrawCommand& command, const DrawList& list)
+{
+    const bool picture = command.source.sprite != nullptr || command.source.text != nullptr;
+    SDL_Texture* texture = picture ? Resolve(command.source) : nullptr;
+    if (picture && texture == nullptr) return;
+    if (texture != nullptr) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    ++_stats.drawCalls;
+    SDL_RenderGeometry(_renderer.get(), texture, &list.vertices()[static_cast<std::size_t>(command.firstVertex)],
+                       command.vertexCount, nullptr, 0);
+}
+
+} // namespace brindo

@@ -1,0 +1,65 @@
+// Renderer: executes draw lists on an SDL renderer (a window's, or a
+// software one drawing into a surface) and keeps the textures that sprites
+// and texts were rasterised into, by sprite and size and by text settings.
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/render/SdlPointers.h"
+#include "platform/render/TextureCache.h"
+
+namespace brindo {
+
+struct RenderStats {
+    long frames = 0;
+    long spriteRasterizations = 0;
+    long textRasterizations = 0;
+    long drawCalls = 0;
+};
+
+class Renderer {
+public:
+    // Textures unused for this many frames are released.
+    static constexpr long KEEP_UNUSED_FRAMES = 120;
+
+    explicit Renderer(RendererPtr renderer);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    // Clears the target to the background and draws the list (nothing is presented).
+    void Render(const DrawList& list, Color background);
+    void Present();
+
+    [[nodiscard]] SDL_Renderer* sdl() const { return _renderer.get(); }
+    [[nodiscard]] const RenderStats& stats() const { return _stats; }
+    [[nodiscard]] SDL_Point OutputSize() const;
+    // A copy of the target's pixels (ARGB8888); null when they cannot be read.
+    [[nodiscard]] SurfacePtr ReadPixels() const;
+    [[nodiscard]] std::size_t CachedTextureCount() const { return _sprites.size() + _texts.size(); }
+
+private:
+    struct SpriteKey {
+        std::uint64_t sprite;
+        int width;
+        int height;
+        friend bool operator==(SpriteKey, SpriteKey) = default;
+    };
+    struct SpriteKeyHash {
+        std::size_t operator()(SpriteKey key) const;
+    };
+
+    SDL_Texture* Resolve(const DrawSource& source);
+    SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height);
+    SDL_Texture* TextTexture(const TextBlock& text);
+    TexturePtr MakeTexture(SDL_Surface* surface, SDL_ScaleMode scaleMode);
+    void DrawQuad(const DrawCommand& command);
+    void DrawMesh(const DrawCommand& command, const DrawList& list);
+    void FillSolid(const DrawCommand& command);
+
+    RendererPtr _renderer;
+    TextureCache<SpriteKey, SpriteKeyHash> _sprites;
+    TextureCache<TextSettings, TextSettingsHash> _texts;
+    RenderStats _stats;
+};
+
+} // namespace brindo

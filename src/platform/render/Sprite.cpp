@@ -1,0 +1,148 @@
+#include "platform/render/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <atomic>
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+namespace brindo {
+namespace {
+
+constexpr int PLACEHOLDER_CELLS = 4;
+constexpr int PLACEHOLDER_CELL_PIXELS = 4;
+constexpr int MAX_RASTER_PIXELS = 4096;
+
+std::uint64_t NextSpriteId()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+// Where the opening <svg ...> tag ends: the first '>' after "<svg" outside quotes.
+bool FindRootTag(const std::string& text, std::size_t& begin, std::size_t& end)
+{
+    begin = text.find("<svg");
+    if (begin == std::string::npos) return false;
+    char quote = 0;
+    for (std::size_t i = begin; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote != 0) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            end = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The document with its root resized to width × height and told to stretch,
+// so the rasteriser scales each axis on its own.
+std::string SvgAtSize(const std::string& text, Vector2 nativeSize, int width, int height)
+{
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    if (!FindRootTag(text, begin, end)) return text;
+    static const std::regex sizeAttribute(R"re(\s(width|height|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))re");
+    std::string tag = std::regex_replace(text.substr(begin, end - begin), sizeAttribute, "");
+    if (tag.find("viewBox") == std::string::npos) {
+        tag += " viewBox=\"0 0 " + std::to_string(nativeSize.x) + " " + std::to_string(nativeSize.y) + "\"";
+    }
+    tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" preserveAspectRatio=\"none\"";
+    return text.substr(0, begin) + tag + text.substr(end);
+}
+
+// data-slice="top right bottom left" or a single value for all four sides.
+SpriteBorder ParseSliceAttribute(const std::string& text)
+{
+    static const std::regex slice(R"re(data-slice\s*=\s*["']([^"']*)["'])re");
+    std::smatch match;
+    if (!std::regex_search(text, match, slice)) return {};
+    std::istringstream values(match[1].str());
+    std::vector<float> numbers;
+    for (float value = 0; values >> value;) numbers.push_back(value);
+    if (numbers.size() == 1) return {numbers[0], numbers[0], numbers[0], numbers[0]};
+    if (numbers.size() != 4) return {};
+    return {.left = numbers[3], .bottom = numbers[2], .right = numbers[1], .top = numbers[0]};
+}
+
+SurfacePtr DecodeSvg(const std::string& text, int width, int height)
+{
+    SDL_RWops* stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (stream == nullptr) return nullptr;
+    SurfacePtr surface(IMG_LoadSizedSVG_RW(stream, width, height));
+    SDL_RWclose(stream);  // NOTE: the sized loader leaves its stream open
+    return surface;
+}
+
+SurfacePtr MakeChecker()
+{
+    const int side = PLACEHOLDER_CELLS * PLACEHOLDER_CELL_PIXELS;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return surface;
+    auto* pixels = static_cast<Uint32*>(surface->pixels);
+    const int stride = surface->pitch / 4;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool magenta = ((x / PLACEHOLDER_CELL_PIXELS) + (y / PLACEHOLDER_CELL_PIXELS)) % 2 == 0;
+            pixels[y * stride + x] = magenta ? 0xFFFF00FFu : 0xFF000000u;
+        }
+    }
+    return surface;
+}
+
+} // namespace
+
+Sprite::Sprite(std::string path, SpriteKind kind, Vector2 size)
+    : _id(NextSpriteId()), _path(std::move(path)), _kind(kind), _size(size)
+{
+}
+
+std::shared_ptr<Sprite> Sprite::FromSvg(std::string path, std::string svgText)
+{
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    if (!FindRootTag(svgText, begin, end)) return nullptr;
+    SurfacePtr natural = DecodeSvg(svgText, 0, 0);
+    if (!natural || natural->w <= 0 || natural->h <= 0) return nullptr;
+    const Vector2 size{static_cast<float>(natural->w), static_cast<float>(natural->h)};
+    std::shared_ptr<Sprite> sprite(new Sprite(std::move(path), SpriteKind::Vector, size));
+    sprite->_border = ParseSliceAttribute(svgText);
+    sprite->_svgText = std::move(svgText);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromBitmap(std::string path, SurfacePtr pixels)
+{
+    if (!pixels) return nullptr;
+    const Vector2 size{static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
+    std::shared_ptr<Sprite> sprite(new Sprite(std::move(path), SpriteKind::Bitmap, size));
+    sprite->_bitmap = std::move(pixels);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Placeholder(std::string path)
+{
+    const float side = PLACEHOLDER_CELLS * PLACEHOLDER_CELL_PIXELS;
+    std::shared_ptr<Sprite> sprite(new Sprite(std::move(path), SpriteKind::Placeholder, {side, side}));
+    sprite->_bitmap = MakeChecker();
+    return sprite;
+}
+
+SurfacePtr Sprite::Rasterize(int width, int height) const
+{
+    if (_kind != SpriteKind::Vector) {
+        return _bitmap ? SurfacePtr(SDL_DuplicateSurface(_bitmap.get())) : SurfacePtr();
+    }
+    width = std::clamp(width, 1, MAX_RASTER_PIXELS);
+    height = std::clamp(height, 1, MAX_RASTER_PIXELS);
+    return DecodeSvg(SvgAtSize(_svgText, _size, width, height), width, height);
+}
+
+} // namespace brindo

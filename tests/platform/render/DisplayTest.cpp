@@ -1,0 +1,87 @@
+#include "SpriteFixtures.h"
+#include "TestEngine.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Display.h"
+#include "platform/render/SpriteRenderer.h"
+
+#include <SDL_image.h>
+
+using namespace brindo;
+using brindo::testing::Near;
+using brindo::testing::PixelAt;
+using brindo::testing::Rgba;
+
+namespace {
+
+class DisplayTest : public brindo::testing::EngineTest {
+protected:
+    DisplayTest()
+    {
+        assets.Write("Test/red", brindo::testing::SolidSvg("#ff0000"));
+        GameObject& cameraObject = GameObject::Create("Main Camera");
+        cameraObject.SetTag(Camera::GAME_CAMERA_TAG);
+        cameraObject.transform().SetPosition({0, 0, -10});
+        Camera& camera = cameraObject.AddComponent<Camera>();
+        camera.backgroundColor = {0, 0, 1, 1};
+        GameObject& box = GameObject::Create("Box");
+        sprite = &box.AddComponent<SpriteRenderer>();
+        sprite->sprite = Sprites::Load("Test/red");
+    }
+
+    std::filesystem::path Screenshot(Display& display)
+    {
+        const std::filesystem::path file = assets.root() / "frame.png";
+        EXPECT_TRUE(display.SaveScreenshot(file));
+        return file;
+    }
+
+    brindo::testing::TempAssets assets;
+    SpriteRenderer* sprite = nullptr;
+};
+
+} // namespace
+
+TEST_F(DisplayTest, AHeadlessFrameIsWrittenAsAPngThatReadsBack)
+{
+    auto display = Display::Create({.mode = DisplayMode::Headless, .width = 540, .height = 960});
+    EXPECT_EQ(Screen::size(), (Vector2{540, 960}));
+    sprite->transform().SetPosition({1, 2, 0});  // one unit is 96 pixels: centre (366, 288) from the top
+    Frames(1);
+
+    SurfacePtr image(IMG_Load(Screenshot(*display).string().c_str()));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->w, 540);
+    EXPECT_EQ(image->h, 960);
+    EXPECT_TRUE(Near(PixelAt(image.get(), 366, 288), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(image.get(), 366 + 40, 288 - 40), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(image.get(), 366 + 56, 288), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(image.get(), 10, 10), {0, 0, 255, 255}));
+}
+
+TEST_F(DisplayTest, ASpriteIsRasterisedOnceWhileItsSizeStaysTheSame)
+{
+    auto display = Display::Create({.mode = DisplayMode::Headless});
+    for (int i = 0; i < 3; ++i) display->drawSystem().RenderNow();
+    EXPECT_EQ(display->renderer().stats().spriteRasterizations, 1);
+    sprite->size = Vector2{2, 2};
+    display->drawSystem().RenderNow();
+    display->drawSystem().RenderNow();
+    EXPECT_EQ(display->renderer().stats().spriteRasterizations, 2);
+}
+
+TEST_F(DisplayTest, AWindowDisplayDrawsEveryFrameAndSavesScreenshots)
+{
+    auto display = Display::Create({.mode = DisplayMode::Window, .width = 270, .height = 480, .title = "test"});
+    ASSERT_NE(display->window(), nullptr);
+    EXPECT_EQ(Screen::size(), (Vector2{270, 480}));
+    Frames(2);
+    EXPECT_EQ(display->renderer().stats().frames, 2);
+    EXPECT_EQ(display->WindowToScreen({10, 20}), (Vector2{10, 460}));
+
+    SurfacePtr image(IMG_Load(Screenshot(*display).string().c_str()));
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(Near(PixelAt(image.get(), 135, 240), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(image.get(), 5, 5), {0, 0, 255, 255}));
+}
