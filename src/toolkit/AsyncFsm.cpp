@@ -20,8 +20,6 @@ void AsyncFsm::OnDisable()
 
 void AsyncFsm::ChangeState(const std::string& newState) { RequestState(newState); }
 
-void AsyncFsm::RegisterState(std::string name, State state) { _cachedStateSet.Register(std::move(name), std::move(state)); }
-
 void AsyncFsm::ProcessCachedStates() { RegisterState("Idle", &AsyncFsm::Idle); }
 
 Task<> AsyncFsm::Idle()
@@ -35,7 +33,7 @@ Task<> AsyncFsm::RunStates(int run)
     while (_isRunning && run == _run) {
         const std::string name = EnterNextState();
         LogEnter(name);
-        co_await _cachedStateSet.Get(name)();
+        co_await StateOf(name)();
         if (!self) co_return;
         LogExit(name);
     }

@@ -16,31 +16,19 @@
 
 #include "platform/core/Task.h"
 #include "toolkit/FsmBase.h"
-#include "toolkit/StateTable.h"
 
 #include <functional>
 #include <string>
 
 namespace brindo {
 
-class AsyncFsm : public FsmBase {
+class AsyncFsm : public FsmBase<std::function<Task<>()>> {
 public:
-    using State = std::function<Task<>()>;
-
     void OnEnable() override;
     void OnDisable() override;
 
     // Requests a registered state (ArgumentException for an unknown name).
     void ChangeState(const std::string& newState);
-
-    // Registers a state under a name unless the name is taken.
-    void RegisterState(std::string name, State state);
-    template <typename Self>
-    void RegisterState(std::string name, Task<> (Self::*method)())
-    {
-        Self* self = static_cast<Self*>(this);
-        RegisterState(std::move(name), [self, method] { return (self->*method)(); });
-    }
 
 protected:
     AsyncFsm() : FsmBase("AsyncFsm") {}
@@ -51,12 +39,9 @@ protected:
     // Waits one frame at a time while IsExecuteState() is true.
     virtual Task<> Idle();
 
-    [[nodiscard]] bool HasState(const std::string& name) const override { return _cachedStateSet.Contains(name); }
-
 private:
     Task<> RunStates(int run);
 
-    StateTable<State> _cachedStateSet;
     bool _isRunning = false;
     // Tells a loop of an earlier enable to end when the component is enabled again meanwhile.
     int _run = 0;

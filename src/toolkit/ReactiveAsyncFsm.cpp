@@ -10,11 +10,6 @@ constexpr const char* TAG = "ReactiveAsyncFsm";
 
 void ReactiveAsyncFsm::OnDestroy() { StopFsm(); }
 
-void ReactiveAsyncFsm::RegisterState(std::string name, State state)
-{
-    _cachedStateSet.Register(std::move(name), std::move(state));
-}
-
 void ReactiveAsyncFsm::StartFsm(const std::string& initState)
 {
     Log::Verbose(TAG, name() + " StartFsm " + initState);
@@ -57,7 +52,7 @@ Task<> ReactiveAsyncFsm::FsmMain(CancellationToken token)
     while (!token.IsCancellationRequested()) {
         const std::string state = EnterNextState();
         if (LogPrint) LogEnter(state);
-        co_await _cachedStateSet.Get(state)(token);
+        co_await StateOf(state)(token);
         if (!self) co_return;
         if (LogPrint) LogExit(state);
         co_await NextFrame(token);

@@ -7,7 +7,6 @@
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
 #include "toolkit/FsmBase.h"
-#include "toolkit/StateTable.h"
 
 #include <functional>
 #include <memory>
@@ -15,17 +14,13 @@
 
 namespace brindo {
 
-class ReactiveAsyncFsm : public FsmBase {
+class ReactiveAsyncFsm : public FsmBase<std::function<Task<>(CancellationToken token)>> {
 public:
-    using State = std::function<Task<>(CancellationToken token)>;
-
     // Whether entering and leaving states is logged.
     bool LogPrint = false;
 
     void OnDestroy() override;
 
-    // Registers a state under a name unless the name is taken.
-    void RegisterState(std::string name, State state);
     // Cancels a running machine, then starts a new one in initState.
     void StartFsm(const std::string& initState);
     // Requests a registered state; the current state's own name is ignored.
@@ -38,13 +33,10 @@ protected:
     // Waits one frame at a time while IsExecuteState() is true.
     virtual Task<> Idle(CancellationToken token);
 
-    [[nodiscard]] bool HasState(const std::string& name) const override { return _cachedStateSet.Contains(name); }
-
 private:
     Task<> FsmMain(CancellationToken token);
     void CancelMachine();
 
-    StateTable<State> _cachedStateSet;
     std::unique_ptr<CancellationTokenSource> _cts;
 };
 

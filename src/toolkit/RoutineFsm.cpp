@@ -15,11 +15,6 @@ void RoutineFsm::StartFsm(const std::string& initState)
 
 void RoutineFsm::ChangeState(const std::string& newState) { RequestState(newState); }
 
-void RoutineFsm::RegisterState(std::string name, State state)
-{
-    _cachedStateSet.Register(std::move(name), std::move(state));
-}
-
 Task<> RoutineFsm::MainRoutine()
 {
     const Handle<Component> self(this);
@@ -27,7 +22,7 @@ Task<> RoutineFsm::MainRoutine()
     while (_isRunning) {
         const std::string name = EnterNextState();
         if (IsLog) LogEnter(name);
-        co_await _cachedStateSet.Get(name)();
+        co_await StateOf(name)();
         if (!self) co_return;
         if (IsLog) LogExit(name);
     }

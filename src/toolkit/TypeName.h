@@ -3,16 +3,17 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 namespace brindo {
 
-[[nodiscard]] std::string TypeName(const std::type_info& type);
+[[nodiscard]] std::string TypeName(std::type_index type);
 
 template <typename T>
 [[nodiscard]] std::string TypeName()
 {
-    return TypeName(typeid(T));
+    return TypeName(std::type_index(typeid(T)));
 }
 
 } // namespace brindo

@@ -9,43 +9,42 @@
 #include "toolkit/ReactiveAsyncFsm.h"
 #include "toolkit/RoutineFsm.h"
 
+#include <map>
+
 using namespace brindo;
 using brindo::testing::EngineTest;
 using brindo::testing::LogCapture;
 
 namespace {
 
-// A state that counts its entries and runs until a change is requested.
-#define BRINDO_TEST_STATE(Name)                                 \
-    int Name##Entered = 0;                                      \
-    Task<> Name()                                               \
-    {                                                           \
-        ++Name##Entered;                                        \
-        while (IsExecuteState()) co_await NextFrame();          \
-    }
-
-class Door : public AsyncFsm {
+// A machine whose states count their entries and run until a change is requested.
+template <typename Machine>
+class Counting : public Machine {
 public:
-    BRINDO_TEST_STATE(Open)
+    std::map<std::string, int> entered;
 
+protected:
+    Task<> Run(std::string name)
+    {
+        ++entered[name];
+        while (this->IsExecuteState()) co_await NextFrame();
+    }
+};
+
+class Door : public Counting<AsyncFsm> {
 protected:
     void ProcessCachedStates() override
     {
         AsyncFsm::ProcessCachedStates();
-        RegisterState("Open", &Door::Open);
+        RegisterState("Open", [this] { return Run("Open"); });
     }
 };
 
-class Blink : public RoutineFsm {
-public:
-    BRINDO_TEST_STATE(On)
-    BRINDO_TEST_STATE(Off)
-
+class Blink : public Counting<RoutineFsm> {
 protected:
     void ProcessCachedStates() override
     {
-        RegisterState("On", &Blink::On);
-        RegisterState("Off", &Blink::Off);
+        for (const char* state : {"On", "Off"}) RegisterState(state, [this, state] { return Run(state); });
     }
 };
 
@@ -55,9 +54,8 @@ public:
 
     Lamp()
     {
-        for (const char* state : {"On", "Off"}) {
-            RegisterState(state, [this](CancellationToken token) { return Shine(token); });
-        }
+        RegisterState("On", &Lamp::Shine);
+        RegisterState("Off", [this](CancellationToken token) { return Shine(token); });
     }
 
 private:
@@ -124,9 +122,9 @@ TEST_F(FsmTest, AnUnknownStateIsRefusedAndTheCurrentOneKeepsRunning)
     Frames(3);
 
     EXPECT_EQ(door.GetCurrentState(), "Open");
-    EXPECT_EQ(door.OpenEntered, 1);
+    EXPECT_EQ(door.entered["Open"], 1);
     EXPECT_EQ(blink.GetCurrentState(), "On");
-    EXPECT_EQ(blink.OnEntered, 1);
+    EXPECT_EQ(blink.entered["On"], 1);
     EXPECT_EQ(lamp.GetCurrentState(), "On");
     EXPECT_EQ(lamp.tokens.size(), 1u);
 }
@@ -150,7 +148,7 @@ TEST_F(FsmTest, DisablingAnAsyncFsmLetsItsStateReturnAndReenablingStartsOneNewMa
     door.ChangeState("Open");
     Frames(3);
     EXPECT_EQ(door.GetCurrentState(), "Open");
-    EXPECT_EQ(door.OpenEntered, 2);
+    EXPECT_EQ(door.entered["Open"], 2);
     EXPECT_EQ(engine.scheduler().PendingCount(), 1u);
 }
 
@@ -166,12 +164,12 @@ TEST_F(FsmTest, ARoutineFsmRunsItsStatesAsRoutinesUntilDisabled)
 
     blink.StartFsm("On");
     EXPECT_EQ(blink.GetCurrentState(), "On");
-    EXPECT_EQ(blink.OnEntered, 2);
+    EXPECT_EQ(blink.entered["On"], 2);
 
     blink.SetEnabled(false);
     blink.ChangeState("Off");
     Frames(3);
-    EXPECT_EQ(blink.OffEntered, 1);
+    EXPECT_EQ(blink.entered["Off"], 1);
     EXPECT_EQ(engine.scheduler().PendingCount(), 0u);
 }
 
@@ -196,6 +194,13 @@ TEST_F(FsmTest, AReactiveFsmIgnoresTheCurrentStateAndCancelsOnRestartAndStop)
     EXPECT_TRUE(lamp.tokens[2].IsCancellationRequested());
     Frames(3);
     EXPECT_EQ(lamp.tokens.size(), 3u);
+    EXPECT_EQ(engine.scheduler().PendingCount(), 0u);
+
+    lamp.StartFsm("On");
+    const CancellationToken last = lamp.tokens.back();
+    GameObject::Destroy(lamp.gameObject());
+    Frames(2);
+    EXPECT_TRUE(last.IsCancellationRequested());
     EXPECT_EQ(engine.scheduler().PendingCount(), 0u);
 }
 
