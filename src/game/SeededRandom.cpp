@@ -8,6 +8,12 @@ namespace brindo {
 namespace {
 constexpr std::int32_t MBIG = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t MSEED = 161803398;
+
+// The generator's seeding relies on 32-bit two's-complement wrap-around.
+std::int32_t WrappingSubtract(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
 } // namespace
 
 SeededRandom::SeededRandom(std::int32_t seed)
@@ -19,7 +25,7 @@ SeededRandom::SeededRandom(std::int32_t seed)
     for (int i = 1; i < 55; ++i) {
         const int ii = (21 * i) % 55;
         _seedArray[static_cast<std::size_t>(ii)] = mk;
-        mk = mj - mk;
+        mk = WrappingSubtract(mj, mk);
         if (mk < 0) mk += MBIG;
         mj = _seedArray[static_cast<std::size_t>(ii)];
     }
