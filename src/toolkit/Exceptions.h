@@ -1,5 +1,5 @@
 // The failures the game's frameworks raise for refused requests: a missing
-// key, a bad argument, a missing object, an operation at the wrong time.
+// key, a bad argument, a missing object.
 // They fail the task of the operation that raised them.
 #pragma once
 
@@ -28,11 +28,6 @@ public:
 class NullReferenceException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-class InvalidOperationException : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
 };
 
 } // namespace brindo
