@@ -32,7 +32,7 @@ SeededRandom::SeededRandom(std::int32_t seed)
     for (int k = 1; k < 5; ++k) {
         for (int i = 1; i < 56; ++i) {
             auto& value = _seedArray[static_cast<std::size_t>(i)];
-            value -= _seedArray[static_cast<std::size_t>(1 + (i + 30) % 55)];
+            value = WrappingSubtract(value, _seedArray[static_cast<std::size_t>(1 + (i + 30) % 55)]);
             if (value < 0) value += MBIG;
         }
     }
@@ -44,7 +44,8 @@ std::int32_t SeededRandom::InternalSample()
 {
     if (++_inext >= 56) _inext = 1;
     if (++_inextp >= 56) _inextp = 1;
-    std::int32_t result = _seedArray[static_cast<std::size_t>(_inext)] - _seedArray[static_cast<std::size_t>(_inextp)];
+    std::int32_t result =
+        WrappingSubtract(_seedArray[static_cast<std::size_t>(_inext)], _seedArray[static_cast<std::size_t>(_inextp)]);
     if (result == MBIG) {
         --result;
     } else if (result < 0) {
