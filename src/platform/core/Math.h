@@ -59,6 +59,35 @@ struct Vector3 {
     static constexpr Vector3 One() { return {1, 1, 1}; }
 };
 
+struct Vector4 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float w = 0;
+
+    friend constexpr bool operator==(Vector4, Vector4) = default;
+    static constexpr Vector4 Zero() { return {0, 0, 0, 0}; }
+};
+
+// A rotation. Euler angles are in degrees and apply about z, then x, then y.
+struct Quaternion {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float w = 1;
+
+    friend constexpr bool operator==(Quaternion, Quaternion) = default;
+    friend constexpr Quaternion operator*(Quaternion a, Quaternion b)
+    {
+        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+                a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    }
+    static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
+    [[nodiscard]] static Quaternion Euler(Vector3 degrees);
+    // The angles Euler would build this rotation from, each in [0, 360).
+    [[nodiscard]] Vector3 EulerAngles() const;
+};
+
 struct Color {
     float r = 1;
     float g = 1;
@@ -74,6 +103,16 @@ struct Color {
     static constexpr Color Yellow() { return {1, 0.92f, 0.016f, 1}; }
     // "#RRGGBB" or "#RRGGBBAA" (the "#" is optional); white when it does not parse.
     static Color FromHex(const char* hex);
+};
+
+// A colour of four 8-bit channels.
+struct Color32 {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    friend constexpr bool operator==(Color32, Color32) = default;
 };
 
 struct Rect {
