@@ -1,11 +1,16 @@
 #include "game/GameDefine.h"
 #include "game/SeededRandom.h"
+#include "game/SkillzRandomHelper.h"
 #include "game/SubRandom.h"
+#include "platform/tournament/TournamentRandom.h"
+#include "toolkit/Exceptions.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace brindo;
 
@@ -73,5 +78,44 @@ TEST(SubRandom, UnitRangesGiveMultiplesBelowTheUpperBound)
     for (int i = 0; i < 500; ++i) {
         const float value = stream.Range(0.0f, 1.0f, 0.25f);
         EXPECT_TRUE(value == 0.0f || value == 0.25f || value == 0.5f || value == 0.75f) << value;
+    }
+}
+
+TEST(SkillzRandomHelper, AMatchSeedGivesEveryPlayerTheSameTurnStreams)
+{
+    auto drawTurnFaces = [](std::uint32_t matchSeed) {
+        TournamentRandom::BeginMatch(matchSeed);
+        std::vector<int> faces;
+        for (int turn = 0; turn < GameDefine::MAX_TURN_COUNT; ++turn) {
+            SkillzRandomHelper::CreateNRandom(std::to_string(turn));
+        }
+        for (int turn = GameDefine::MAX_TURN_COUNT - 1; turn >= 0; --turn) {
+            SubRandom& stream = SkillzRandomHelper::GetNRandom(std::to_string(turn));
+            for (int die = 0; die < 5; ++die) faces.push_back(stream.Range(1, 7));
+        }
+        TournamentRandom::EndMatch();
+        return faces;
+    };
+    EXPECT_EQ(drawTurnFaces(77), drawTurnFaces(77));
+    EXPECT_NE(drawTurnFaces(77), drawTurnFaces(78));
+}
+
+TEST(SkillzRandomHelper, ANewStreamReplacesTheOldOneByNameOnly)
+{
+    SubRandom& first = SkillzRandomHelper::CreateNRandom("x");
+    SubRandom& second = SkillzRandomHelper::CreateNRandom("x");
+    EXPECT_EQ(&SkillzRandomHelper::GetNRandom("x"), &second);
+    EXPECT_NE(&first, &second);
+    SkillzRandomHelper::DestroyNRandom(second);
+    EXPECT_THROW((void)SkillzRandomHelper::GetNRandom("x"), KeyNotFoundException);
+}
+
+TEST(SkillzRandomHelper, OutsideAMatchTheEngineRandomValueStandsIn)
+{
+    ASSERT_FALSE(TournamentRandom::IsMatchInProgress());
+    for (int i = 0; i < 100; ++i) {
+        const int value = SkillzRandomHelper::Range(0, 10);
+        EXPECT_GE(value, 0);
+        EXPECT_LE(value, 10);
     }
 }
