@@ -1,0 +1,30 @@
+// ScriptParser: reads an automation script (--script FILE), one action a
+// line; "#" starts a comment. See docs/automation.md for the actions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace brindo {
+
+enum class ScriptActionKind { Tap, Wait, WaitFor, Back, Screenshot, Stop };
+
+struct ScriptAction {
+    ScriptActionKind kind = ScriptActionKind::Stop;
+    std::string target;   // object path or name (tap, waitfor), file (screenshot)
+    float seconds = 0;    // wait: game seconds; waitfor: time-out in real seconds
+    int line = 0;
+};
+
+struct ScriptParseResult {
+    std::vector<ScriptAction> actions;
+    std::string error;  // "line N: ..." when the script is not understood
+};
+
+class ScriptParser {
+public:
+    [[nodiscard]] static ScriptParseResult Parse(const std::string& text);
+    [[nodiscard]] static ScriptParseResult ParseFile(const std::string& path);
+};
+
+} // namespace brindo

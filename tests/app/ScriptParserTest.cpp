@@ -1,0 +1,49 @@
+#include "app/ScriptParser.h"
+
+#include <gtest/gtest.h>
+
+using namespace brindo;
+
+TEST(ScriptParser, ReadsEveryActionAndSkipsCommentsAndBlankLines)
+{
+    const ScriptParseResult result = ScriptParser::Parse(
+        "# a match\n"
+        "waitfor TitlePage/StartButton 5\n"
+        "tap TitlePage/StartButton   # go\n"
+        "\n"
+        "wait 2.5\n"
+        "back\n"
+        "screenshot out/title.png\n"
+        "waitfor Result Popup\n"
+        "stop\n");
+    ASSERT_EQ(result.error, "");
+    ASSERT_EQ(result.actions.size(), 7u);
+    EXPECT_EQ(result.actions[0].kind, ScriptActionKind::WaitFor);
+    EXPECT_EQ(result.actions[0].target, "TitlePage/StartButton");
+    EXPECT_FLOAT_EQ(result.actions[0].seconds, 5);
+    EXPECT_EQ(result.actions[1].target, "TitlePage/StartButton");
+    EXPECT_EQ(result.actions[1].line, 3);
+    EXPECT_FLOAT_EQ(result.actions[2].seconds, 2.5f);
+    EXPECT_EQ(result.actions[3].kind, ScriptActionKind::Back);
+    EXPECT_EQ(result.actions[4].target, "out/title.png");
+    EXPECT_EQ(result.actions[5].target, "Result Popup");
+    EXPECT_FLOAT_EQ(result.actions[5].seconds, 10);
+    EXPECT_EQ(result.actions[6].kind, ScriptActionKind::Stop);
+}
+
+TEST(ScriptParser, NamesTheLineOfAnActionItDoesNotUnderstand)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"jump", "line 1: unknown action jump"},
+        {"wait\n", "line 1: wait needs seconds (a number >= 0)"},
+        {"\nwait -1", "line 2: wait needs seconds (a number >= 0)"},
+        {"tap", "line 1: tap needs an object path or name"},
+        {"back now", "line 1: back takes no argument"},
+    };
+    for (const auto& [script, error] : cases) {
+        const ScriptParseResult result = ScriptParser::Parse(script);
+        EXPECT_EQ(result.error, error) << script;
+        EXPECT_TRUE(result.actions.empty());
+    }
+    EXPECT_EQ(ScriptParser::ParseFile("/nonexistent/script.txt").error, "cannot read the script /nonexistent/script.txt");
+}
