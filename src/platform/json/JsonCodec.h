@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -187,6 +188,34 @@ struct JsonCodec<std::vector<T>> {
                 return false;
             }
             out.push_back(std::move(value));
+        }
+        return true;
+    }
+};
+
+// A JSON object with values of one type; a null object reads as an empty map.
+template <typename T>
+struct JsonCodec<std::map<std::string, T>> {
+    static void Write(const std::map<std::string, T>& values, JsonDocument& out)
+    {
+        out = JsonDocument::object();
+        for (const auto& [key, value] : values) JsonCodec<T>::Write(value, out[key]);
+    }
+    static bool Read(const JsonDocument& in, std::map<std::string, T>& out, JsonReadError& error)
+    {
+        out.clear();
+        if (in.is_null()) return true;
+        if (!in.is_object()) {
+            error.reason = "expected an object";
+            return false;
+        }
+        for (const auto& [key, json] : in.items()) {
+            T value{};
+            if (!JsonCodec<T>::Read(json, value, error)) {
+                error.Prepend(key);
+                return false;
+            }
+            out.emplace(key, std::move(value));
         }
         return true;
     }

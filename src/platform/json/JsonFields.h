@@ -15,7 +15,7 @@
 // Writing puts every field, in the listed order, under its key. Reading
 // ignores keys the record does not list and leaves fields whose keys are
 // missing at their defaults. Supported field types: bool, integers, floats,
-// std::string, records, std::vector and std::optional of those, and raw
+// std::string, records, std::vector, std::optional and string-keyed std::map of those, and raw
 // documents (nlohmann::ordered_json).
 #pragma once
 

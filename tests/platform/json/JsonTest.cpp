@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -166,4 +167,18 @@ TEST(JsonTest, DumpReplacesInvalidUtf8InsteadOfThrowing)
     Player player;
     player.displayName = "a\xff";
     EXPECT_EQ(Json::ToJson(player), "{\"skillzID\":0,\"country\":\"\",\"displayName\":\"a\xEF\xBF\xBD\"}");
+}
+
+TEST(JsonTest, AStringKeyedMapIsAnObjectOfItsValues)
+{
+    using Parameters = std::map<std::string, std::string>;
+    const Parameters parameters{{"play_time", "120"}, {"mode", "\"김\""}};
+    EXPECT_EQ(Json::ToJson(parameters), R"({"mode":"\"김\"","play_time":"120"})");
+    const auto read = Json::FromJson<Parameters>(Json::ToJson(parameters));
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_EQ(*read.value, parameters);
+    EXPECT_TRUE(Json::FromJson<Parameters>("null").value->empty());
+    EXPECT_EQ(Json::FromJson<Parameters>("[]").error, "expected an object");
+    using Counts = std::map<std::string, int>;
+    EXPECT_EQ(Json::FromJson<Counts>(R"({"a":1,"b":"2"})").error, "b: expected an integer");
 }
