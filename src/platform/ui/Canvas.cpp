@@ -1,0 +1,172 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace brindo {
+namespace {
+
+std::vector<Canvas*>& Enabled()
+{
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& clip, Rect rect)
+{
+    if (!clip) return rect;
+    const float left = std::max(clip->x, rect.x);
+    const float bottom = std::max(clip->y, rect.y);
+    const float right = std::min(clip->XMax(), rect.XMax());
+    const float top = std::min(clip->YMax(), rect.YMax());
+    return Rect{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+// Applies the groups and masks on one object to the state; false when the
+// object starts a nested layer of its own.
+bool Enter(GameObject& object, ElementState& state, const Canvas* walkRoot)
+{
+    for (const auto& component : object.components()) {
+        Component* raw = component.get();
+        if (!raw->enabled()) continue;
+        if (auto* group = dynamic_cast<CanvasGroup*>(raw)) {
+            state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+            state.blocksRaycasts = (group->ignoreParentGroups || state.blocksRaycasts) && group->blocksRaycasts;
+        } else if (dynamic_cast<RectMask2D*>(raw) != nullptr) {
+            if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) {
+                state.clip = Intersect(state.clip, rect->WorldRect());
+            }
+        } else if (auto* canvas = dynamic_cast<Canvas*>(raw)) {
+            if (canvas != walkRoot && canvas->DrawsOwnLayer()) return false;
+        }
+    }
+    return true;
+}
+
+void WalkObject(GameObject& object, ElementState state, const Canvas* walkRoot,
+                const std::function<void(Graphic&, const ElementState&)>& visit)
+{
+    if (!object.activeInHierarchy() || !Enter(object, state, walkRoot)) return;
+    for (const auto& component : object.components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->enabled()) {
+            visit(*graphic, state);
+        }
+    }
+    const auto& children = object.children();
+    for (std::size_t i = 0; i < children.size(); ++i) WalkObject(*children[i], state, walkRoot, visit);
+}
+
+// The state that the groups and masks above `object` put in force.
+ElementState InheritedState(GameObject& object)
+{
+    std::vector<GameObject*> ancestors;
+    for (GameObject* parent = object.parent(); parent != nullptr; parent = parent->parent()) ancestors.push_back(parent);
+    ElementState state;
+    for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) Enter(**it, state, nullptr);
+    return state;
+}
+
+} // namespace
+
+bool Canvas::isRootCanvas() const
+{
+    const GameObject* parent = gameObject().parent();
+    return parent == nullptr || parent->GetComponentInParent<Canvas>() == nullptr;
+}
+
+Canvas& Canvas::rootCanvas()
+{
+    Canvas* root = this;
+    for (GameObject* object = gameObject().parent(); object != nullptr; object = object->parent()) {
+        if (auto* canvas = object->GetComponent<Canvas>()) root = canvas;
+    }
+    return *root;
+}
+
+float Canvas::scaleFactor() const
+{
+    const Canvas& root = const_cast<Canvas*>(this)->rootCanvas();
+    const auto* scaler = root.GetComponent<CanvasScaler>();
+    return scaler != nullptr ? scaler->ScaleFactorFor(Screen::size()) : 1.0f;
+}
+
+bool Canvas::DrawsOwnLayer() const { return overrideSorting || isRootCanvas(); }
+
+int Canvas::SortingOrder() const { return sortingOrder; }
+
+void Canvas::Awake()
+{
+    UpdateLayout();
+}
+
+void Canvas::OnEnable()
+{
+    Enabled().push_back(this);
+    RegisterLayer();
+}
+
+void Canvas::OnDisable()
+{
+    std::erase(Enabled(), this);
+    UnregisterLayer();
+}
+
+void Canvas::LateUpdate()
+{
+    if (isRootCanvas()) UpdateLayout();
+}
+
+void Canvas::FitToScreen()
+{
+    RectTransform& rect = rectTransform();
+    const Vector2 screen = Screen::size();
+    const float scale = scaleFactor();
+    if (rect.anchorMin() != Vector2{} || rect.anchorMax() != Vector2{}) rect.SetAnchors({}, {});
+    if (rect.pivot() != Vector2{0.5f, 0.5f}) rect.SetPivot({0.5f, 0.5f});
+    if (rect.sizeDelta() != screen / scale) rect.SetSizeDelta(screen / scale);
+    rect.SetLocalScale({scale, scale, 1});
+    rect.SetLocalRotation(0);
+    rect.SetPosition(Vector3(screen * 0.5f));
+}
+
+void Canvas::UpdateLayout()
+{
+    if (isRootCanvas()) FitToScreen();
+    rectTransform().ForceUpdateLayout();
+}
+
+void Canvas::Walk(const std::function<void(Graphic&, const ElementState&)>& visit)
+{
+    if (!isActiveAndEnabled()) return;
+    WalkObject(gameObject(), isRootCanvas() ? ElementState{} : InheritedState(gameObject()), this, visit);
+}
+
+std::vector<Canvas*> Canvas::LayersInDrawingOrder()
+{
+    std::vector<Canvas*> layers;
+    for (Canvas* canvas : Enabled()) {
+        if (canvas->DrawsOwnLayer()) layers.push_back(canvas);
+    }
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    return layers;
+}
+
+void Canvas::AppendTo(DrawList& list)
+{
+    if (!DrawsOwnLayer()) return;
+    const float pixelsPerUnit = scaleFactor();
+    Walk([&](Graphic& graphic, const ElementState& state) {
+        graphic.AppendTo({list, state.alpha, list.Clip(state.clip), pixelsPerUnit});
+    });
+}
+
+} // namespace brindo

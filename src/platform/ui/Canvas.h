@@ -1,0 +1,65 @@
+// Canvas: the root of an interface tree drawn over the world in screen
+// space. A root canvas fills the screen, scaled by its CanvasScaler (one
+// unit is one pixel without a scaler), and draws its elements in hierarchy
+// order, parents before children. A canvas nested in another draws as part
+// of it, unless it has overrideSorting: then it is a layer of its own with
+// its own sorting order. Higher sorting orders draw on top and take
+// touches first.
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/ui/UIBehaviour.h"
+#include "platform/render/DrawLayer.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace brindo {
+
+class Graphic;
+
+enum class RenderMode { ScreenSpaceOverlay };
+
+// The group opacity, touch blocking and clip rectangle in force at an element.
+struct ElementState {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    std::optional<Rect> clip;  // screen pixels
+};
+
+class Canvas : public UIBehaviour, public DrawLayer {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+
+    [[nodiscard]] bool isRootCanvas() const;
+    [[nodiscard]] Canvas& rootCanvas();
+    // Screen pixels per canvas unit, from the root canvas's scaler.
+    [[nodiscard]] float scaleFactor() const;
+    // Whether this canvas is drawn as a layer of its own (a root, or nested with overrideSorting).
+    [[nodiscard]] bool DrawsOwnLayer() const;
+
+    // Fits a root canvas to the screen and lays out its whole tree.
+    void UpdateLayout();
+    // Visits the enabled graphics of this layer in drawing order (nested layers are left out).
+    void Walk(const std::function<void(Graphic&, const ElementState&)>& visit);
+
+    // The canvases drawn as layers, in drawing order.
+    [[nodiscard]] static std::vector<Canvas*> LayersInDrawingOrder();
+
+    [[nodiscard]] int SortingOrder() const override;
+    void AppendTo(DrawList& list) override;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Lays a root canvas out once per frame, after the updates and tweens.
+    void LateUpdate() override;
+
+private:
+    void FitToScreen();
+};
+
+} // namespace brindo

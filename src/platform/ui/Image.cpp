@@ -1,0 +1,213 @@
+#include "platform/ui/Image.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brindo {
+namespace {
+
+int RasterPixels(float units, float pixelsPerUnit)
+{
+    return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
+}
+
+float StartAngle(Origin360 origin)
+{
+    switch (origin) {
+    case Origin360::Bottom: return 270;
+    case Origin360::Right: return 0;
+    case Origin360::Top: return 90;
+    case Origin360::Left: return 180;
+    }
+    return 270;
+}
+
+// The point where a ray from the centre of the square [-1, 1]² at `degrees` leaves it.
+Vector2 SquareEdge(float degrees)
+{
+    const float radians = degrees * Mathf::Deg2Rad;
+    const Vector2 direction{std::cos(radians), std::sin(radians)};
+    return direction / std::max(std::fabs(direction.x), std::fabs(direction.y));
+}
+
+float Wrap360(float degrees)
+{
+    const float wrapped = std::fmod(degrees, 360.0f);
+    return wrapped < 0 ? wrapped + 360 : wrapped;
+}
+
+} // namespace
+
+float Image::SpritePixelsPerUnit() const
+{
+    if (!sprite) return 1;
+    float reference = 100;
+    if (Canvas* owner = canvas()) {
+        if (const auto* scaler = owner->rootCanvas().GetComponent<CanvasScaler>()) {
+            reference = scaler->referencePixelsPerUnit;
+        }
+    }
+    return sprite->pixelsPerUnit() / reference;
+}
+
+void Image::SetNativeSize()
+{
+    if (!sprite) return;
+    rectTransform().SetSizeDelta(sprite->size() / SpritePixelsPerUnit());
+}
+
+Rect Image::DrawRect() const
+{
+    Rect rect = rectTransform().rect();
+    if (!preserveAspect || !sprite || type == ImageType::Sliced || rect.width <= 0 || rect.height <= 0) return rect;
+    const Vector2 pivot = rectTransform().pivot();
+    const float spriteAspect = sprite->size().x / sprite->size().y;
+    if (spriteAspect > rect.width / rect.height) {
+        const float height = rect.width / spriteAspect;
+        rect.y += (rect.height - height) * pivot.y;
+        rect.height = height;
+    } else {
+        const float width = rect.height * spriteAspect;
+        rect.x += (rect.width - width) * pivot.x;
+        rect.width = width;
+    }
+    return rect;
+}
+
+void Image::AppendTo(const GraphicContext& context)
+{
+    const Rect rect = DrawRect();
+    if (rect.width <= 0 || rect.height <= 0) return;
+    switch (type) {
+    case ImageType::Simple: AppendSimple(context, rect); break;
+    case ImageType::Sliced: AppendSliced(context, rect); break;
+    case ImageType::Filled: AppendFilled(context, rect); break;
+    }
+}
+
+void Image::AppendQuad(const GraphicContext& context, const DrawSource& source, Rect local, UvRect uv) const
+{
+    const RectTransform& rect = rectTransform();
+    const std::array<Vector2, 4> corners = {
+        rect.TransformPoint({local.x, local.y}).Xy(), rect.TransformPoint({local.x, local.YMax()}).Xy(),
+        rect.TransformPoint({local.XMax(), local.YMax()}).Xy(), rect.TransformPoint({local.XMax(), local.y}).Xy()};
+    context.list.AddQuad(source, corners, uv, DrawColor(color, context.alpha), context.clip);
+}
+
+void Image::AppendSimple(const GraphicContext& context, Rect rect) const
+{
+    const DrawSource source{sprite.get(), RasterPixels(rect.width, context.pixelsPerUnit),
+                            RasterPixels(rect.height, context.pixelsPerUnit), nullptr};
+    AppendQuad(context, source, rect, {});
+}
+
+void Image::AppendSliced(const GraphicContext& context, Rect rect) const
+{
+    if (!sprite || sprite->border().IsZero()) {
+        AppendSimple(context, rect);
+        return;
+    }
+    const SpriteBorder border = sprite->border();
+    const Vector2 spriteSize = sprite->size();
+    const float unitsPerPixel = 1 / (SpritePixelsPerUnit() * pixelsPerUnitMultiplier);
+    float left = border.left * unitsPerPixel;
+    float right = border.right * unitsPerPixel;
+    float bottom = border.bottom * unitsPerPixel;
+    float top = border.top * unitsPerPixel;
+    if (left + right > rect.width) {
+        const float shrink = rect.width / (left + right);
+        left *= shrink;
+        right *= shrink;
+    }
+    if (bottom + top > rect.height) {
+        const float shrink = rect.height / (bottom + top);
+        bottom *= shrink;
+        top *= shrink;
+    }
+    const DrawSource source{sprite.get(), RasterPixels(spriteSize.x * unitsPerPixel, context.pixelsPerUnit),
+                            RasterPixels(spriteSize.y * unitsPerPixel, context.pixelsPerUnit), nullptr};
+    const float xs[4] = {rect.x, rect.x + left, rect.XMax() - right, rect.XMax()};
+    const float ys[4] = {rect.y, rect.y + bottom, rect.YMax() - top, rect.YMax()};
+    const float us[4] = {0, border.left / spriteSize.x, 1 - border.right / spriteSize.x, 1};
+    const float vs[4] = {1, 1 - border.bottom / spriteSize.y, border.top / spriteSize.y, 0};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            if (!fillCenter && column == 1 && row == 1) continue;
+            const Rect cell{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            if (cell.width <= 0 || cell.height <= 0) continue;
+            AppendQuad(context, source, cell, {us[column], vs[row + 1], us[column + 1], vs[row]});
+        }
+    }
+}
+
+void Image::AppendFilled(const GraphicContext& context, Rect rect) const
+{
+    const float amount = Mathf::Clamp01(fillAmount);
+    if (amount <= 0) return;
+    const DrawSource source{sprite.get(), RasterPixels(rect.width, context.pixelsPerUnit),
+                            RasterPixels(rect.height, context.pixelsPerUnit), nullptr};
+    switch (fillMethod) {
+    case FillMethod::Horizontal: {
+        const float width = rect.width * amount;
+        if (static_cast<OriginHorizontal>(fillOrigin) == OriginHorizontal::Right) {
+            AppendQuad(context, source, {rect.XMax() - width, rect.y, width, rect.height}, {1 - amount, 0, 1, 1});
+        } else {
+            AppendQuad(context, source, {rect.x, rect.y, width, rect.height}, {0, 0, amount, 1});
+        }
+        break;
+    }
+    case FillMethod::Vertical: {
+        const float height = rect.height * amount;
+        if (static_cast<OriginVertical>(fillOrigin) == OriginVertical::Top) {
+            AppendQuad(context, source, {rect.x, rect.YMax() - height, rect.width, height}, {0, 0, 1, amount});
+        } else {
+            AppendQuad(context, source, {rect.x, rect.y, rect.width, height}, {0, 1 - amount, 1, 1});
+        }
+        break;
+    }
+    case FillMethod::Radial360:
+        if (amount >= 1) {
+            AppendQuad(context, source, rect, {});
+        } else {
+            AppendRadial(context, source, rect);
+        }
+        break;
+    }
+}
+
+void Image::AppendRadial(const GraphicContext& context, const DrawSource& source, Rect rect) const
+{
+    const float start = StartAngle(static_cast<Origin360>(fillOrigin));
+    const float direction = fillClockwise ? -1.0f : 1.0f;
+    const float sweep = Mathf::Clamp01(fillAmount) * 360;
+    std::vector<float> offsets{0, sweep};
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+        const float offset = Wrap360(direction > 0 ? corner - start : start - corner);
+        if (offset > 0 && offset < sweep) offsets.push_back(offset);
+    }
+    std::sort(offsets.begin(), offsets.end());
+
+    const RectTransform& transform = rectTransform();
+    const Vector2 center = rect.Center();
+    const Vector2 half{rect.width / 2, rect.height / 2};
+    auto vertex = [&](Vector2 square) {
+        const Vector2 local = center + square * half;
+        return MeshVertex{transform.TransformPoint(local).Xy(), {(square.x + 1) / 2, 1 - (square.y + 1) / 2}};
+    };
+    const MeshVertex middle = vertex({0, 0});
+    std::vector<MeshVertex> triangles;
+    triangles.reserve((offsets.size() - 1) * 3);
+    for (std::size_t i = 0; i + 1 < offsets.size(); ++i) {
+        triangles.push_back(middle);
+        triangles.push_back(vertex(SquareEdge(start + direction * offsets[i])));
+        triangles.push_back(vertex(SquareEdge(start + direction * offsets[i + 1])));
+    }
+    context.list.AddMesh(source, triangles, DrawColor(color, context.alpha), context.clip);
+}
+
+} // namespace brindo

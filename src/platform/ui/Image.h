@@ -1,0 +1,53 @@
+// Image: a sprite (or, without one, a plain rectangle of its colour) on a
+// layout rectangle. Simple images stretch the sprite over the rectangle
+// (or fit it, with preserveAspect); sliced images keep the sprite's border
+// at its size and stretch the middle; filled images show fillAmount of the
+// sprite, horizontally, vertically or as a clock hand sweep.
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Graphic.h"
+
+#include <memory>
+
+namespace brindo {
+
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+// fillOrigin values for each fill method.
+enum class OriginHorizontal { Left, Right };
+enum class OriginVertical { Bottom, Top };
+enum class Origin360 { Bottom, Right, Top, Left };
+
+class Image : public Graphic {
+public:
+    std::shared_ptr<Sprite> sprite;
+    ImageType type = ImageType::Simple;
+    bool preserveAspect = false;
+    FillMethod fillMethod = FillMethod::Radial360;
+    // An OriginHorizontal, OriginVertical or Origin360 value, by fill method.
+    int fillOrigin = 0;
+    float fillAmount = 1;
+    bool fillClockwise = true;
+    bool fillCenter = true;
+    // Scales a sliced sprite's border (2 halves it).
+    float pixelsPerUnitMultiplier = 1;
+
+    // Sizes the rectangle to the sprite's own size in canvas units.
+    void SetNativeSize() override;
+    void AppendTo(const GraphicContext& context) override;
+
+private:
+    // The part of the rectangle the sprite covers (preserveAspect fits it around the pivot).
+    [[nodiscard]] Rect DrawRect() const;
+    // Sprite pixels per canvas unit for borders and native size.
+    [[nodiscard]] float SpritePixelsPerUnit() const;
+    void AppendQuad(const GraphicContext& context, const DrawSource& source, Rect local, UvRect uv) const;
+    void AppendSimple(const GraphicContext& context, Rect rect) const;
+    void AppendSliced(const GraphicContext& context, Rect rect) const;
+    void AppendFilled(const GraphicContext& context, Rect rect) const;
+    void AppendRadial(const GraphicContext& context, const DrawSource& source, Rect rect) const;
+};
+
+} // namespace brindo

@@ -1,0 +1,164 @@
+#include "UiFixture.h"
+
+#include "platform/render/Display.h"
+#include "platform/render/SpriteFixtures.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+
+using namespace brindo;
+using brindo::testing::Near;
+using brindo::testing::PixelAt;
+using brindo::testing::Rgba;
+
+namespace {
+
+constexpr Rgba RED{255, 0, 0, 255};
+constexpr Rgba BLACK{0, 0, 0, 255};
+
+// Draws the canvas of a 1080 × 1920 screen into a headless display.
+class DrawTest : public brindo::testing::UiTest {
+protected:
+    DrawTest() : display(Display::Create({.mode = DisplayMode::Headless, .width = 1080, .height = 1920})) {}
+
+    // The colour at a screen point (origin bottom left) of a frame drawn now.
+    Rgba At(Vector2 point)
+    {
+        display->drawSystem().RenderNow();
+        SurfacePtr pixels = display->renderer().ReadPixels();
+        return PixelAt(pixels.get(), static_cast<int>(point.x), 1920 - 1 - static_cast<int>(point.y));
+    }
+
+    Image& RedSquare(Vector2 center = {540, 960})
+    {
+        Image& image = Box("Square", center, {400, 400});
+        image.color = Color::Red();
+        return image;
+    }
+
+    std::unique_ptr<Display> display;
+    brindo::testing::TempAssets assets;
+};
+
+} // namespace
+
+TEST_F(DrawTest, FilledImagesShowTheirFillAmountFromTheirOrigin)
+{
+    struct Probe {
+        Vector2 offset;  // from the square's centre
+        bool filled;
+    };
+    struct Case {
+        std::string label;
+        FillMethod method;
+        int origin;
+        float amount;
+        bool clockwise;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"left half", FillMethod::Horizontal, 0, 0.5f, true, {{{-100, 0}, true}, {{100, 0}, false}}},
+        {"right quarter", FillMethod::Horizontal, 1, 0.25f, true, {{{150, 0}, true}, {{50, 0}, false}}},
+        {"bottom half", FillMethod::Vertical, 0, 0.5f, true, {{{0, -100}, true}, {{0, 100}, false}}},
+        {"top quarter", FillMethod::Vertical, 1, 0.25f, true, {{{0, 150}, true}, {{0, 50}, false}}},
+        {"clock from the top", FillMethod::Radial360, 2, 0.25f, true,
+         {{{100, 100}, true}, {{-100, 100}, false}, {{100, -100}, false}}},
+        {"anticlockwise from the bottom", FillMethod::Radial360, 0, 0.5f, false,
+         {{{100, 100}, true}, {{100, -100}, true}, {{-100, 100}, false}, {{-100, -100}, false}}},
+        {"three quarters from the left", FillMethod::Radial360, 3, 0.75f, true,
+         {{{-100, 100}, true}, {{100, 100}, true}, {{100, -100}, true}, {{-100, -100}, false}}},
+        {"empty", FillMethod::Radial360, 0, 0, true, {{{0, 0}, false}}},
+    };
+    Image& square = RedSquare();
+    square.type = ImageType::Filled;
+    for (const Case& c : cases) {
+        square.fillMethod = c.method;
+        square.fillOrigin = c.origin;
+        square.fillAmount = c.amount;
+        square.fillClockwise = c.clockwise;
+        for (const Probe& probe : c.probes) {
+            const Rgba seen = At(Vector2{540, 960} + probe.offset);
+            EXPECT_EQ(Near(seen, RED), probe.filled) << c.label << " at " << probe.offset.x << "," << probe.offset.y;
+        }
+    }
+}
+
+TEST_F(DrawTest, CanvasesDrawBySortingOrderAndGroupsFadeWhatIsBelowThem)
+{
+    GameObject& popup = UIFactory::CreateCanvas("Popup", 5);
+    popup.transform().SetAsFirstSibling();
+    Image& cover = Box("Cover", popup.transform(), {540, 960}, {100, 100});
+    cover.color = {0, 0, 1, 1};
+    RedSquare();
+    EXPECT_TRUE(Near(At({540, 960}), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(At({700, 960}), RED));
+
+    canvas.AddComponent<CanvasGroup>().alpha = 0.5f;
+    EXPECT_TRUE(Near(At({700, 960}), {128, 0, 0, 255}));
+    EXPECT_TRUE(Near(At({100, 100}), BLACK));
+}
+
+TEST_F(DrawTest, AnImageWithAMissingSpriteShowsTheCheckerPlaceholder)
+{
+    Debug::SetEchoToStandardError(false);
+    Image& image = RedSquare();
+    image.color = Color::White();
+    image.sprite = Sprites::Load("Nowhere/nothing");
+    Debug::SetEchoToStandardError(true);
+    // The 16-pixel checker of 4-pixel cells is stretched over 400 pixels: cells of 100.
+    EXPECT_TRUE(Near(At({340 + 50, 1160 - 50}), {255, 0, 255, 255}));
+    EXPECT_TRUE(Near(At({340 + 150, 1160 - 50}), BLACK));
+}
+
+TEST_F(DrawTest, ASlicedImageDrawsNineCellsOrEightWithoutItsCentre)
+{
+    assets.Write("Panel/frame", brindo::testing::SolidSvg("#ffffff", 100, 100, " data-slice=\"20\""));
+    Image& image = RedSquare();
+    image.sprite = Sprites::Load("Panel/frame");
+    image.type = ImageType::Sliced;
+    DrawList list;
+    DrawSystem::Build(list);
+    EXPECT_EQ(list.commands().size(), 9u);
+    image.fillCenter = false;
+    DrawSystem::Build(list);
+    EXPECT_EQ(list.commands().size(), 8u);
+    EXPECT_TRUE(Near(At({540, 960}), BLACK));
+    EXPECT_TRUE(Near(At({350, 960}), RED));
+}
+
+TEST_F(DrawTest, ATextIsRasterisedOnceAndSharedAcrossColoursUntilItChanges)
+{
+    Text& label = UIFactory::CreateText("Label", canvas.transform(), "Score 1,234");
+    label.rectTransform().SetPosition({540, 960, 0});
+    const RenderStats& stats = display->renderer().stats();
+    for (int i = 0; i < 3; ++i) display->drawSystem().RenderNow();
+    EXPECT_EQ(stats.textRasterizations, 1);
+    label.color = Color::Red();
+    display->drawSystem().RenderNow();
+    EXPECT_EQ(stats.textRasterizations, 1);
+    label.text = "Score 1,235";
+    display->drawSystem().RenderNow();
+    EXPECT_EQ(stats.textRasterizations, 2);
+
+    label.gameObject().SetActive(false);
+    const std::size_t cached = display->renderer().CachedTextureCount();
+    for (long i = 0; i <= Renderer::KEEP_UNUSED_FRAMES; ++i) display->drawSystem().RenderNow();
+    EXPECT_LT(display->renderer().CachedTextureCount(), cached);
+}
+
+TEST_F(DrawTest, TextWrapsAtItsRectangleAndBestFitShrinksItToFit)
+{
+    Text& label = UIFactory::CreateText("Label", canvas.transform(), "The quick brown fox jumps over the lazy dog");
+    label.rectTransform().SetSizeDelta({300, 400});
+    const TextBlock& wrapped = label.Layout(1);
+    EXPECT_GT(wrapped.lineCount, 2);
+    EXPECT_LE(wrapped.width, 300);
+    EXPECT_NEAR(label.preferredHeight(), static_cast<float>(wrapped.height), 1);
+
+    label.rectTransform().SetSizeDelta({300, 100});
+    label.resizeTextForBestFit = true;
+    label.resizeTextMaxSize = 80;
+    EXPECT_LT(label.cachedFontSize(), 40);
+    EXPECT_GE(label.cachedFontSize(), label.resizeTextMinSize);
+    EXPECT_LE(label.Layout(1).height, 100);
+    EXPECT_EQ(label.Layout(1).droppedLines, 0);
+}

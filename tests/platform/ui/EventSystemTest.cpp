@@ -1,0 +1,201 @@
+#include "UiFixture.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/RectMask2D.h"
+
+using namespace brindo;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Writes every pointer event it receives as "event:object".
+class Recorder : public UIBehaviour,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IPointerEnterHandler,
+                 public IPointerExitHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
+public:
+    explicit Recorder(Log& log) : _log(log) {}
+    void OnPointerDown(PointerEventData&) override { Write("down"); }
+    void OnPointerUp(PointerEventData&) override { Write("up"); }
+    void OnPointerClick(PointerEventData&) override { Write("click"); }
+    void OnPointerEnter(PointerEventData&) override { Write("enter"); }
+    void OnPointerExit(PointerEventData&) override { Write("exit"); }
+    void OnBeginDrag(PointerEventData&) override { Write("begin"); }
+    void OnDrag(PointerEventData&) override
+    {
+        if (_log.empty() || _log.back() != "drag:" + name()) Write("drag");
+    }
+    void OnEndDrag(PointerEventData&) override { Write("end"); }
+
+private:
+    void Write(const std::string& event) { _log.push_back(event + ":" + name()); }
+    Log& _log;
+};
+
+// Takes presses and clicks only, so drags go to a parent.
+class ClickRecorder : public UIBehaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+public:
+    explicit ClickRecorder(Log& log) : _log(log) {}
+    void OnPointerDown(PointerEventData&) override { _log.push_back("down:" + name()); }
+    void OnPointerUp(PointerEventData&) override { _log.push_back("up:" + name()); }
+    void OnPointerClick(PointerEventData&) override { _log.push_back("click:" + name()); }
+
+private:
+    Log& _log;
+};
+
+class EventSystemTest : public brindo::testing::UiTest {
+protected:
+    GameObject* Hit(Vector2 at) { return events.RaycastTopmost(at); }
+    Log log;
+};
+
+} // namespace
+
+TEST_F(EventSystemTest, TheTopmostRaycastTargetIsHitAcrossCanvasesBySortingOrder)
+{
+    Image& back = Box("Back", {500, 500});
+    Image& front = Box("Front", {550, 500});
+    Image& ignored = Box("Ignored", {600, 500});
+    ignored.raycastTarget = false;
+    EXPECT_EQ(Hit({420, 500}), &back.gameObject());
+    EXPECT_EQ(Hit({560, 500}), &front.gameObject());
+    EXPECT_EQ(Hit({900, 900}), nullptr);
+
+    GameObject& popup = UIFactory::CreateCanvas("Popup", 5);
+    popup.transform().SetAsFirstSibling();
+    Image& cover = Box("Cover", popup.transform(), {500, 500}, {100, 100});
+    EXPECT_EQ(Hit({500, 500}), &cover.gameObject());
+    std::vector<RaycastResult> all;
+    events.RaycastAll({520, 500}, all);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].gameObject.Get(), &cover.gameObject());
+    EXPECT_EQ(all[1].gameObject.Get(), &front.gameObject());
+    EXPECT_EQ(all[2].gameObject.Get(), &back.gameObject());
+}
+
+TEST_F(EventSystemTest, CanvasGroupsAndMasksDecideWhatTouchesReach)
+{
+    Image& under = Box("Under", {500, 500});
+    Image& panel = Box("Panel", {500, 500});
+    CanvasGroup& group = panel.gameObject().AddComponent<CanvasGroup>();
+    Image& inner = Box("Inner", panel.transform(), {500, 500}, {50, 50});
+    Button& button = inner.gameObject().AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+
+    group.interactable = false;
+    EXPECT_EQ(Hit({500, 500}), &inner.gameObject());
+    Tap({500, 500});
+    EXPECT_EQ(clicks, 0);
+
+    group.interactable = true;
+    Tap({500, 500});
+    EXPECT_EQ(clicks, 1);
+
+    group.blocksRaycasts = false;
+    EXPECT_EQ(Hit({500, 500}), &under.gameObject());
+    CanvasGroup& again = inner.gameObject().AddComponent<CanvasGroup>();
+    again.ignoreParentGroups = true;
+    EXPECT_EQ(Hit({500, 500}), &inner.gameObject());
+
+    group.blocksRaycasts = true;
+    panel.gameObject().AddComponent<RectMask2D>();
+    Box("Outside", panel.transform(), {700, 500}, {100, 100});
+    EXPECT_EQ(Hit({700, 500}), nullptr);
+}
+
+TEST_F(EventSystemTest, APressAndReleaseOnOneElementClicksItWithEnterAndExitAround)
+{
+    Image& a = Box("A", {300, 300});
+    a.gameObject().AddComponent<Recorder>(log);
+    Tap({300, 300});
+    EXPECT_EQ(log, (Log{"enter:A", "down:A", "up:A", "click:A", "exit:A"}));
+}
+
+TEST_F(EventSystemTest, ReleasingOverAnotherElementDoesNotClick)
+{
+    Box("A", {300, 300}).gameObject().AddComponent<ClickRecorder>(log);
+    Box("B", {700, 300}).gameObject().AddComponent<ClickRecorder>(log);
+    Press({300, 300});
+    MoveTo({700, 300});
+    Release();
+    EXPECT_EQ(log, (Log{"down:A", "up:A"}));
+}
+
+TEST_F(EventSystemTest, ADragBeginsPastTheThresholdAndTakesThePressFromAnotherHandler)
+{
+    Image& list = Box("List", {500, 500}, {600, 600});
+    list.gameObject().AddComponent<Recorder>(log);
+    Box("Item", list.transform(), {500, 500}, {200, 100}).gameObject().AddComponent<ClickRecorder>(log);
+    events.pixelDragThreshold = 20;
+
+    Press({500, 500});
+    MoveTo({500, 515});
+    EXPECT_EQ(log, (Log{"enter:List", "down:Item"}));
+    MoveTo({500, 540});
+    Release();
+    EXPECT_EQ(log, (Log{"enter:List", "down:Item", "begin:List", "up:Item", "drag:List", "end:List", "exit:List"}));
+}
+
+TEST_F(EventSystemTest, APressAndReleaseWithinOneFrameStillClicks)
+{
+    Box("A", {300, 300}).gameObject().AddComponent<ClickRecorder>(log);
+    engine.input().Press(0, {300, 300});
+    engine.input().Release(0, {300, 300});
+    Frames(1);
+    EXPECT_EQ(log, (Log{"down:A", "up:A", "click:A"}));
+}
+
+TEST_F(EventSystemTest, AClickHandlerMayDestroyOrHideItsButtonAndOthers)
+{
+    Image& first = Box("First", {300, 300});
+    Button& button = first.gameObject().AddComponent<Button>();
+    Image& second = Box("Second", first.transform(), {300, 300}, {50, 50});
+    second.gameObject().AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] {
+        ++clicks;
+        first.gameObject().SetActive(false);
+        GameObject::Destroy(first.gameObject());
+    });
+    button.onClick.AddListener([&] { ++clicks; });
+    Tap({220, 300});
+    EXPECT_EQ(clicks, 2);
+    Frames(1);
+    EXPECT_EQ(Hit({300, 300}), nullptr);
+    Tap({300, 300});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventSystemTest, AnEventTriggerCallsBackByEventType)
+{
+    Image& area = Box("Area", {300, 300});
+    EventTrigger& trigger = area.gameObject().AddComponent<EventTrigger>();
+    trigger.Get(EventTriggerType::PointerDown).AddListener([&](PointerEventData& data) {
+        log.push_back("down at " + std::to_string(static_cast<int>(data.position.x)));
+    });
+    trigger.Get(EventTriggerType::PointerClick).AddListener([&](PointerEventData&) { log.push_back("click"); });
+    Tap({310, 300});
+    EXPECT_EQ(log, (Log{"down at 310", "click"}));
+    EXPECT_EQ(trigger.triggers.size(), 2u);
+}
+
+TEST_F(EventSystemTest, APointerIsOverTheInterfaceOnlyWhileItTouchesAnElement)
+{
+    Box("A", {300, 300});
+    EXPECT_FALSE(events.IsPointerOverGameObject(0));
+    engine.input().Press(0, {300, 300});
+    EXPECT_TRUE(events.IsPointerOverGameObject(0));
+    engine.input().Move(0, {900, 900});
+    EXPECT_FALSE(events.IsPointerOverGameObject(0));
+}
