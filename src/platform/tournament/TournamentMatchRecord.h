@@ -1,0 +1,35 @@
+// TournamentMatchRecord: one match the local platform has run, as it keeps
+// it: the match data handed to the game, the tournament it belonged to, the
+// seed of its random values (the same seed replays the same dice) and the
+// score, once one arrived.
+#pragma once
+
+#include "platform/json/JsonFields.h"
+#include "platform/tournament/TournamentMatch.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace brindo {
+
+struct TournamentMatchRecord {
+    TournamentMatch match;
+    std::string tournamentId;
+    std::uint32_t seed = 0;
+    // When the match began, in seconds since 1970-01-01 UTC.
+    std::int64_t startedAt = 0;
+    // None while the match runs, and for good when it was left without a score.
+    std::optional<int> score;
+
+    static auto Fields()
+    {
+        return JsonFields{JsonField{"match", &TournamentMatchRecord::match},
+                          JsonField{"tournamentId", &TournamentMatchRecord::tournamentId},
+                          JsonField{"seed", &TournamentMatchRecord::seed},
+                          JsonField{"startedAt", &TournamentMatchRecord::startedAt},
+                          JsonField{"score", &TournamentMatchRecord::score}};
+    }
+};
+
+} // namespace brindo
