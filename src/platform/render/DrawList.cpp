@@ -1,8 +1,39 @@
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brindo {
+namespace {
+
+// Whether target points can show inside the target and the clip rectangle.
+template <typename Points>
+bool IsVisible(const Points& points, const SDL_Rect* clip, int width, int height)
+{
+    float left = points[0].x;
+    float right = points[0].x;
+    float top = points[0].y;
+    float bottom = points[0].y;
+    for (const auto& point : points) {
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        top = std::min(top, point.y);
+        bottom = std::max(bottom, point.y);
+    }
+    float minX = 0;
+    float minY = 0;
+    float maxX = static_cast<float>(width);
+    float maxY = static_cast<float>(height);
+    if (clip != nullptr) {
+        minX = std::max(minX, static_cast<float>(clip->x));
+        minY = std::max(minY, static_cast<float>(clip->y));
+        maxX = std::min(maxX, static_cast<float>(clip->x + clip->w));
+        maxY = std::min(maxY, static_cast<float>(clip->y + clip->h));
+    }
+    return right > minX && left < maxX && bottom > minY && top < maxY;
+}
+
+} // namespace
 
 SDL_Color ToSdlColor(Color color)
 {
@@ -42,10 +73,12 @@ void DrawList::AddQuad(const DrawSource& source, const std::array<Vector2, 4>& s
 {
     const SDL_Color sdlColor = ToSdlColor(color);
     if (sdlColor.a == 0) return;
+    const std::array<Vector2, 4> corners = {ToTarget(screenCorners[1]), ToTarget(screenCorners[2]),
+                                            ToTarget(screenCorners[3]), ToTarget(screenCorners[0])};
+    if (!IsVisible(corners, ClipRect(clip), _width, _height)) return;
     DrawCommand& command = _commands.emplace_back();
     command.source = source;
-    command.corners = {ToTarget(screenCorners[1]), ToTarget(screenCorners[2]), ToTarget(screenCorners[3]),
-                       ToTarget(screenCorners[0])};
+    command.corners = corners;
     command.uv = uv;
     command.color = sdlColor;
     command.clip = clip;
@@ -55,6 +88,10 @@ void DrawList::AddMesh(const DrawSource& source, std::span<const MeshVertex> ver
 {
     const SDL_Color sdlColor = ToSdlColor(color);
     if (sdlColor.a == 0 || vertices.size() < 3) return;
+    std::vector<Vector2> points;
+    points.reserve(vertices.size());
+    for (const MeshVertex& vertex : vertices) points.push_back(ToTarget(vertex.position));
+    if (!IsVisible(points, ClipRect(clip), _width, _height)) return;
     DrawCommand& command = _commands.emplace_back();
     command.kind = DrawKind::Mesh;
     command.source = source;
@@ -62,9 +99,8 @@ void DrawList::AddMesh(const DrawSource& source, std::span<const MeshVertex> ver
     command.clip = clip;
     command.firstVertex = static_cast<int>(_vertices.size());
     command.vertexCount = static_cast<int>(vertices.size());
-    for (const MeshVertex& vertex : vertices) {
-        const Vector2 target = ToTarget(vertex.position);
-        _vertices.push_back({{target.x, target.y}, sdlColor, {vertex.uv.x, vertex.uv.y}});
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        _vertices.push_back({{points[i].x, points[i].y}, sdlColor, {vertices[i].uv.x, vertices[i].uv.y}});
     }
 }
 

@@ -26,12 +26,28 @@ struct UvRect {
     float v1 = 1;
 };
 
+// A nine-slice picture: the sprite rasterised at width × height keeps its
+// borders at that scale while the middle stretches to the raster size.
+struct NineSlice {
+    int width = 0;  // 0: not sliced
+    int height = 0;
+    bool center = true;
+    friend constexpr bool operator==(NineSlice, NineSlice) = default;
+};
+
 // What a command shows: a sprite rasterised at a size, a text block, or (neither) a plain colour.
 struct DrawSource {
     const Sprite* sprite = nullptr;
     int rasterWidth = 0;
     int rasterHeight = 0;
     const TextBlock* text = nullptr;
+    NineSlice slice;
+
+    static DrawSource Picture(const Sprite* sprite, int width, int height, NineSlice slice = {})
+    {
+        return {sprite, width, height, nullptr, slice};
+    }
+    static DrawSource Text(const TextBlock& text) { return {nullptr, 0, 0, &text, {}}; }
 };
 
 struct MeshVertex {
@@ -65,7 +81,8 @@ public:
     [[nodiscard]] int Clip(const std::optional<Rect>& screenRect);
 
     // A picture on a quad whose corners are in screen pixels, in the order
-    // bottom-left, top-left, top-right, bottom-right. Invisible colours add nothing.
+    // bottom-left, top-left, top-right, bottom-right. Invisible colours, and
+    // quads outside the target or their clip rectangle, add nothing.
     void AddQuad(const DrawSource& source, const std::array<Vector2, 4>& screenCorners, UvRect uv, Color color,
                  int clip);
     // Triangles of a picture, three vertices each, in screen pixels.
@@ -76,6 +93,11 @@ public:
     [[nodiscard]] const std::vector<SDL_Rect>& clips() const { return _clips; }
 
 private:
+    [[nodiscard]] const SDL_Rect* ClipRect(int clip) const
+    {
+        return clip >= 0 ? &_clips[static_cast<std::size_t>(clip)] : nullptr;
+    }
+
     int _width = 0;
     int _height = 0;
     std::vector<DrawCommand> _commands;

@@ -48,6 +48,42 @@ SDL_Rect SourceRect(const UvRect& uv, SDL_Texture* texture)
 
 bool IsEmpty(const SDL_Rect& clip) { return clip.w <= 0 || clip.h <= 0; }
 
+// The sprite's nine cells rasterised at the slice's scale and stretched onto a surface of width × height.
+SurfacePtr ComposeNineSlice(const Sprite& sprite, NineSlice slice, int width, int height)
+{
+    SurfacePtr natural = sprite.Rasterize(slice.width, slice.height);
+    if (!natural) return nullptr;
+    natural.reset(SDL_ConvertSurfaceFormat(natural.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!natural || !target) return nullptr;
+    SDL_FillRect(target.get(), nullptr, 0);
+    const SpriteBorder border = sprite.border();
+    const float scaleX = static_cast<float>(natural->w) / sprite.size().x;
+    const float scaleY = static_cast<float>(natural->h) / sprite.size().y;
+    auto pixels = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = pixels(border.left * scaleX);
+    const int right = pixels(border.right * scaleX);
+    const int top = pixels(border.top * scaleY);
+    const int bottom = pixels(border.bottom * scaleY);
+    // Borders wider than the target shrink together.
+    const float shrinkX = left + right > width ? static_cast<float>(width) / static_cast<float>(left + right) : 1.0f;
+    const float shrinkY = top + bottom > height ? static_cast<float>(height) / static_cast<float>(top + bottom) : 1.0f;
+    const int fromX[4] = {0, left, natural->w - right, natural->w};
+    const int fromY[4] = {0, top, natural->h - bottom, natural->h};
+    const int toX[4] = {0, pixels(static_cast<float>(left) * shrinkX), width - pixels(static_cast<float>(right) * shrinkX), width};
+    const int toY[4] = {0, pixels(static_cast<float>(top) * shrinkY), height - pixels(static_cast<float>(bottom) * shrinkY), height};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            if (!slice.center && column == 1 && row == 1) continue;
+            SDL_Rect from{fromX[column], fromY[row], fromX[column + 1] - fromX[column], fromY[row + 1] - fromY[row]};
+            SDL_Rect to{toX[column], toY[row], toX[column + 1] - toX[column], toY[row + 1] - toY[row]};
+            if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+            SDL_SoftStretchLinear(natural.get(), &from, target.get(), &to);
+        }
+    }
+    return target;
+}
+
 } // namespace
 
 std::size_t Renderer::SpriteKeyHash::operator()(SpriteKey key) const
@@ -112,7 +148,9 @@ SurfacePtr Renderer::ReadPixels() const
 SDL_Texture* Renderer::Resolve(const DrawSource& source)
 {
     if (source.text != nullptr) return TextTexture(*source.text);
-    if (source.sprite != nullptr) return SpriteTexture(*source.sprite, source.rasterWidth, source.rasterHeight);
+    if (source.sprite != nullptr) {
+        return SpriteTexture(*source.sprite, source.rasterWidth, source.rasterHeight, source.slice);
+    }
     return nullptr;
 }
 
@@ -127,13 +165,13 @@ TexturePtr Renderer::MakeTexture(SDL_Surface* surface, SDL_ScaleMode scaleMode)
     return texture;
 }
 
-SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int width, int height)
+SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice)
 {
-    const bool fixed = sprite.HasFixedRaster();
-    const SpriteKey key{sprite.id(), fixed ? 0 : width, fixed ? 0 : height};
+    const bool fixed = sprite.HasFixedRaster() && slice.width == 0;
+    const SpriteKey key{sprite.id(), fixed ? 0 : width, fixed ? 0 : height, slice};
     if (SDL_Texture* cached = _sprites.Find(key, _stats.frames)) return cached;
     ++_stats.spriteRasterizations;
-    SurfacePtr raster = sprite.Rasterize(width, height);
+    SurfacePtr raster = slice.width > 0 ? ComposeNineSlice(sprite, slice, width, height) : sprite.Rasterize(width, height);
     const SDL_ScaleMode mode = sprite.IsPlaceholder() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     return _sprites.Insert(key, MakeTexture(raster.get(), mode), _stats.frames);
 }
@@ -155,17 +193,29 @@ void Renderer::DrawQuad(const DrawCommand& command)
         FillSolid(command);
         return;
     }
-    const QuadGeometry geometry = Geometry(command);
+    CopyTexture(texture, command);
+}
+
+void Renderer::CopyTexture(SDL_Texture* texture, const DrawCommand& command)
+{
+    QuadGeometry geometry = Geometry(command);
     const SDL_Rect source = SourceRect(command.uv, texture);
     SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
     SDL_SetTextureAlphaMod(texture, command.color.a);
     ++_stats.drawCalls;
-    if (std::fabs(geometry.angle) < ANGLE_EPSILON && geometry.flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(_renderer.get(), texture, &source, &geometry.destination);
-    } else {
-        SDL_RenderCopyExF(_renderer.get(), texture, &source, &geometry.destination, geometry.angle, nullptr,
-                          geometry.flip);
+    SDL_FRect& to = geometry.destination;
+    if (std::fabs(geometry.angle) >= ANGLE_EPSILON || geometry.flip != SDL_FLIP_NONE) {
+        SDL_RenderCopyExF(_renderer.get(), texture, &source, &to, geometry.angle, nullptr, geometry.flip);
+        return;
     }
+    // A picture within a pixel of its raster size is drawn one to one: crisp, and
+    // far cheaper than a scaled copy for the software renderer.
+    if (std::fabs(to.w - static_cast<float>(source.w)) <= 1 && std::fabs(to.h - static_cast<float>(source.h)) <= 1) {
+        to = {std::round(to.x + (to.w - static_cast<float>(source.w)) / 2),
+              std::round(to.y + (to.h - static_cast<float>(source.h)) / 2), static_cast<float>(source.w),
+              static_cast<float>(source.h)};
+    }
+    SDL_RenderCopyF(_renderer.get(), texture, &source, &to);
 }
 
 void Renderer::FillSolid(const DrawCommand& command)
@@ -174,8 +224,11 @@ void Renderer::FillSolid(const DrawCommand& command)
     const SDL_Color color = command.color;
     ++_stats.drawCalls;
     if (std::fabs(geometry.angle) < ANGLE_EPSILON) {
+        // An opaque fill needs no blending (a plain memory fill in software).
+        SDL_SetRenderDrawBlendMode(_renderer.get(), color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(_renderer.get(), &geometry.destination);
+        SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
         return;
     }
     const auto& c = command.corners;

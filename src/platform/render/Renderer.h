@@ -42,6 +42,7 @@ private:
         std::uint64_t sprite;
         int width;
         int height;
+        NineSlice slice;
         friend bool operator==(SpriteKey, SpriteKey) = default;
     };
     struct SpriteKeyHash {
@@ -49,12 +50,15 @@ private:
     };
 
     SDL_Texture* Resolve(const DrawSource& source);
-    SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height);
+    SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice);
     SDL_Texture* TextTexture(const TextBlock& text);
     TexturePtr MakeTexture(SDL_Surface* surface, SDL_ScaleMode scaleMode);
     void DrawQuad(const DrawCommand& command);
     void DrawMesh(const DrawCommand& command, const DrawList& list);
     void FillSolid(const DrawCommand& command);
+
+    // Applies the quad's colour and draws its texture, one to one when it is drawn at its own size.
+    void CopyTexture(SDL_Texture* texture, const DrawCommand& command);
 
     RendererPtr _renderer;
     TextureCache<SpriteKey, SpriteKeyHash> _sprites;

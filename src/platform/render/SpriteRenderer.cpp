@@ -52,7 +52,7 @@ void SpriteRenderer::AppendTo(DrawList& list, const Camera& camera) const
     for (std::size_t i = 0; i < 4; ++i) screen[i] = camera.WorldToScreenPoint(world[i]).Xy();
     const float width = (screen[2] - screen[1]).Magnitude();
     const float height = (screen[1] - screen[0]).Magnitude();
-    const DrawSource source{sprite.get(), RasterStep(width), RasterStep(height), nullptr};
+    const DrawSource source = DrawSource::Picture(sprite.get(), RasterStep(width), RasterStep(height));
     UvRect uv;
     if (flipX) std::swap(uv.u0, uv.u1);
     if (flipY) std::swap(uv.v0, uv.v1);

@@ -101,8 +101,8 @@ void Image::AppendQuad(const GraphicContext& context, const DrawSource& source, 
 
 void Image::AppendSimple(const GraphicContext& context, Rect rect) const
 {
-    const DrawSource source{sprite.get(), RasterPixels(rect.width, context.pixelsPerUnit),
-                            RasterPixels(rect.height, context.pixelsPerUnit), nullptr};
+    const DrawSource source = DrawSource::Picture(sprite.get(), RasterPixels(rect.width, context.pixelsPerUnit),
+                                                  RasterPixels(rect.height, context.pixelsPerUnit));
     AppendQuad(context, source, rect, {});
 }
 
@@ -112,45 +112,23 @@ void Image::AppendSliced(const GraphicContext& context, Rect rect) const
         AppendSimple(context, rect);
         return;
     }
-    const SpriteBorder border = sprite->border();
-    const Vector2 spriteSize = sprite->size();
-    const float unitsPerPixel = 1 / (SpritePixelsPerUnit() * pixelsPerUnitMultiplier);
-    float left = border.left * unitsPerPixel;
-    float right = border.right * unitsPerPixel;
-    float bottom = border.bottom * unitsPerPixel;
-    float top = border.top * unitsPerPixel;
-    if (left + right > rect.width) {
-        const float shrink = rect.width / (left + right);
-        left *= shrink;
-        right *= shrink;
-    }
-    if (bottom + top > rect.height) {
-        const float shrink = rect.height / (bottom + top);
-        bottom *= shrink;
-        top *= shrink;
-    }
-    const DrawSource source{sprite.get(), RasterPixels(spriteSize.x * unitsPerPixel, context.pixelsPerUnit),
-                            RasterPixels(spriteSize.y * unitsPerPixel, context.pixelsPerUnit), nullptr};
-    const float xs[4] = {rect.x, rect.x + left, rect.XMax() - right, rect.XMax()};
-    const float ys[4] = {rect.y, rect.y + bottom, rect.YMax() - top, rect.YMax()};
-    const float us[4] = {0, border.left / spriteSize.x, 1 - border.right / spriteSize.x, 1};
-    const float vs[4] = {1, 1 - border.bottom / spriteSize.y, border.top / spriteSize.y, 0};
-    for (int column = 0; column < 3; ++column) {
-        for (int row = 0; row < 3; ++row) {
-            if (!fillCenter && column == 1 && row == 1) continue;
-            const Rect cell{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-            if (cell.width <= 0 || cell.height <= 0) continue;
-            AppendQuad(context, source, cell, {us[column], vs[row + 1], us[column + 1], vs[row]});
-        }
-    }
+    // The sprite is rasterised at the scale its border is drawn at; the
+    // renderer stretches the middle around the border (and shrinks the
+    // border when the rectangle is smaller than it).
+    const Vector2 natural = sprite->size() / (SpritePixelsPerUnit() * pixelsPerUnitMultiplier);
+    const NineSlice slice{RasterPixels(natural.x, context.pixelsPerUnit), RasterPixels(natural.y, context.pixelsPerUnit),
+                          fillCenter};
+    const DrawSource source = DrawSource::Picture(sprite.get(), RasterPixels(rect.width, context.pixelsPerUnit),
+                                                  RasterPixels(rect.height, context.pixelsPerUnit), slice);
+    AppendQuad(context, source, rect, {});
 }
 
 void Image::AppendFilled(const GraphicContext& context, Rect rect) const
 {
     const float amount = Mathf::Clamp01(fillAmount);
     if (amount <= 0) return;
-    const DrawSource source{sprite.get(), RasterPixels(rect.width, context.pixelsPerUnit),
-                            RasterPixels(rect.height, context.pixelsPerUnit), nullptr};
+    const DrawSource source = DrawSource::Picture(sprite.get(), RasterPixels(rect.width, context.pixelsPerUnit),
+                                                  RasterPixels(rect.height, context.pixelsPerUnit));
     switch (fillMethod) {
     case FillMethod::Horizontal: {
         const float width = rect.width * amount;

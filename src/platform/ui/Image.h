@@ -1,8 +1,8 @@
 // Image: a sprite (or, without one, a plain rectangle of its colour) on a
 // layout rectangle. Simple images stretch the sprite over the rectangle
 // (or fit it, with preserveAspect); sliced images keep the sprite's border
-// at its size and stretch the middle; filled images show fillAmount of the
-// sprite, horizontally, vertically or as a clock hand sweep.
+// (its data-slice) at its size and stretch the middle; filled images show
+// fillAmount of the sprite, horizontally, vertically or as a clock hand sweep.
 #pragma once
 
 #include "platform/render/DrawList.h"

@@ -143,7 +143,7 @@ void Text::AppendTo(const GraphicContext& context)
         transform.TransformPoint({left + width, bottom}).Xy()};
     SnapToPixels(corners, static_cast<float>(block.width), static_cast<float>(block.height));
     const Color base = HasColorTags() ? block.tint : color;
-    context.list.AddQuad({nullptr, 0, 0, &block}, corners, {}, DrawColor(base, context.alpha), context.clip);
+    context.list.AddQuad(DrawSource::Text(block), corners, {}, DrawColor(base, context.alpha), context.clip);
 }
 
 } // namespace brindo

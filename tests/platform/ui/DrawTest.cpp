@@ -3,6 +3,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/SpriteFixtures.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 
 using namespace brindo;
@@ -109,20 +110,25 @@ TEST_F(DrawTest, AnImageWithAMissingSpriteShowsTheCheckerPlaceholder)
     EXPECT_TRUE(Near(At({340 + 150, 1160 - 50}), BLACK));
 }
 
-TEST_F(DrawTest, ASlicedImageDrawsNineCellsOrEightWithoutItsCentre)
+TEST_F(DrawTest, ASlicedImageKeepsItsBorderAndCanLeaveOutItsCentre)
 {
-    assets.Write("Panel/frame", brindo::testing::SolidSvg("#ffffff", 100, 100, " data-slice=\"20\""));
+    // A 100-pixel frame with a 20-pixel border: red border, green middle.
+    assets.Write("Panel/frame",
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" data-slice=\"20\">"
+                 "<rect width=\"100\" height=\"100\" fill=\"#ff0000\"/>"
+                 "<rect x=\"20\" y=\"20\" width=\"60\" height=\"60\" fill=\"#00ff00\"/></svg>");
     Image& image = RedSquare();
+    image.color = Color::White();
     image.sprite = Sprites::Load("Panel/frame");
     image.type = ImageType::Sliced;
-    DrawList list;
-    DrawSystem::Build(list);
-    EXPECT_EQ(list.commands().size(), 9u);
+    // The square spans x 340..740: the border stays 20 pixels wide, the middle stretches.
+    EXPECT_TRUE(Near(At({345, 960}), RED));
+    EXPECT_TRUE(Near(At({370, 960}), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(At({715, 1135}), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(At({735, 1155}), RED));
     image.fillCenter = false;
-    DrawSystem::Build(list);
-    EXPECT_EQ(list.commands().size(), 8u);
     EXPECT_TRUE(Near(At({540, 960}), BLACK));
-    EXPECT_TRUE(Near(At({350, 960}), RED));
+    EXPECT_TRUE(Near(At({345, 960}), RED));
 }
 
 TEST_F(DrawTest, ATextIsRasterisedOnceAndSharedAcrossColoursUntilItChanges)
@@ -161,4 +167,16 @@ TEST_F(DrawTest, TextWrapsAtItsRectangleAndBestFitShrinksItToFit)
     EXPECT_GE(label.cachedFontSize(), label.resizeTextMinSize);
     EXPECT_LE(label.Layout(1).height, 100);
     EXPECT_EQ(label.Layout(1).droppedLines, 0);
+}
+
+TEST_F(DrawTest, ElementsOutsideTheScreenOrTheirMaskAddNoCommands)
+{
+    Image& panel = Box("Panel", {540, 960}, {400, 400});
+    panel.gameObject().AddComponent<RectMask2D>();
+    Box("Inside", panel.transform(), {540, 960}, {100, 100});
+    Box("Clipped", panel.transform(), {900, 960}, {100, 100});
+    Box("Offscreen", {-300, 960}, {100, 100});
+    DrawList list;
+    DrawSystem::Build(list);
+    EXPECT_EQ(list.commands().size(), 2u);
 }
