@@ -145,7 +145,10 @@ void EncryptedPlayerPrefs::DeleteKey(const std::string& key) { PlayerPrefs::Dele
 
 void EncryptedPlayerPrefs::DeleteAll() { PlayerPrefs::DeleteAll(); }
 
-void EncryptedPlayerPrefs::SetInt(const std::string& key, int value) { SetSecurityValue(key, PrefsText::FromInt(value)); }
+void EncryptedPlayerPrefs::SetInt(const std::string& key, int value)
+{
+    SetSecurityValue(key, PrefsText::FromInt(value));
+}
 
 int EncryptedPlayerPrefs::GetInt(const std::string& key, int defaultValue)
 {
