@@ -54,6 +54,12 @@ Display* Display::Current() { return g_current; }
 
 void Display::OpenWindow()
 {
+    if (_settings.renderer == RendererKind::Software) {
+        // NOTE: without these SDL presents a software window through a GL
+        // texture on X11, which loads Mesa and costs about 100 MiB.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("SDL video could not start");
     _videoStarted = true;
     _window.reset(SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -5,6 +5,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -37,14 +38,14 @@ bool Enter(GameObject& object, ElementState& state, const Canvas* walkRoot)
     for (const auto& component : object.components()) {
         Component* raw = component.get();
         if (!raw->enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(raw)) {
+        if (auto* group = ComponentCast<CanvasGroup>(raw)) {
             state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
             state.blocksRaycasts = (group->ignoreParentGroups || state.blocksRaycasts) && group->blocksRaycasts;
-        } else if (dynamic_cast<RectMask2D*>(raw) != nullptr) {
-            if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) {
+        } else if (ComponentCast<RectMask2D>(raw) != nullptr) {
+            if (auto* rect = ComponentCast<RectTransform>(&object.transform())) {
                 state.clip = Intersect(state.clip, rect->WorldRect());
             }
-        } else if (auto* canvas = dynamic_cast<Canvas*>(raw)) {
+        } else if (auto* canvas = ComponentCast<Canvas>(raw)) {
             if (canvas != walkRoot && canvas->DrawsOwnLayer()) return false;
         }
     }
@@ -56,7 +57,7 @@ void WalkObject(GameObject& object, ElementState state, const Canvas* walkRoot,
 {
     if (!object.activeInHierarchy() || !Enter(object, state, walkRoot)) return;
     for (const auto& component : object.components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->enabled()) {
+        if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic != nullptr && graphic->enabled()) {
             visit(*graphic, state);
         }
     }
@@ -164,8 +165,11 @@ void Canvas::AppendTo(DrawList& list)
 {
     if (!DrawsOwnLayer()) return;
     const float pixelsPerUnit = scaleFactor();
+    const auto* scaler = rootCanvas().GetComponent<CanvasScaler>();
+    const float referencePixelsPerUnit =
+        scaler != nullptr ? scaler->referencePixelsPerUnit : CanvasScaler::DEFAULT_REFERENCE_PIXELS_PER_UNIT;
     Walk([&](Graphic& graphic, const ElementState& state) {
-        graphic.AppendTo({list, state.alpha, list.Clip(state.clip), pixelsPerUnit});
+        graphic.AppendTo({list, state.alpha, list.Clip(state.clip), pixelsPerUnit, referencePixelsPerUnit});
     });
 }
 

@@ -19,8 +19,10 @@ public:
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     // With MatchWidthOrHeight: 0 follows the width, 1 the height, between blends them.
     float matchWidthOrHeight = 0;
+    static constexpr float DEFAULT_REFERENCE_PIXELS_PER_UNIT = 100;
+
     // Sprite pixels per canvas unit at the reference resolution (for nine-slice borders).
-    float referencePixelsPerUnit = 100;
+    float referencePixelsPerUnit = DEFAULT_REFERENCE_PIXELS_PER_UNIT;
 
     [[nodiscard]] float ScaleFactorFor(Vector2 screenSize) const;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/PointerEventData.h"
 
 #include <vector>
@@ -15,7 +16,7 @@ template <typename Handler>
 {
     if (!object.activeInHierarchy()) return false;
     for (const auto& component : object.components()) {
-        if (component->isActiveAndEnabled() && dynamic_cast<Handler*>(component.get()) != nullptr) return true;
+        if (component->isActiveAndEnabled() && ComponentCast<Handler>(component.get()) != nullptr) return true;
     }
     return false;
 }
@@ -37,14 +38,14 @@ bool Execute(GameObject* target, PointerEventData& eventData, void (Handler::*me
     if (target == nullptr || !target->activeInHierarchy()) return false;
     std::vector<Handle<Component>> handlers;
     for (const auto& component : target->components()) {
-        if (component->isActiveAndEnabled() && dynamic_cast<Handler*>(component.get()) != nullptr) {
+        if (component->isActiveAndEnabled() && ComponentCast<Handler>(component.get()) != nullptr) {
             handlers.emplace_back(component.get());
         }
     }
     for (const Handle<Component>& handle : handlers) {
         Component* component = handle.Get();
         if (component == nullptr || !component->isActiveAndEnabled()) continue;
-        (dynamic_cast<Handler*>(component)->*method)(eventData);
+        (ComponentCast<Handler>(component)->*method)(eventData);
     }
     return !handlers.empty();
 }

@@ -22,6 +22,8 @@ struct GraphicContext {
     int clip = -1;
     // Screen pixels per canvas unit (the root canvas's scale factor).
     float pixelsPerUnit = 1;
+    // Sprite pixels per canvas unit (the scaler's reference pixels per unit).
+    float referencePixelsPerUnit = 100;
 };
 
 class Graphic : public UIBehaviour, public IColorTweenTarget {

@@ -43,22 +43,21 @@ float Wrap360(float degrees)
 
 } // namespace
 
-float Image::SpritePixelsPerUnit() const
+float Image::SpritePixelsPerUnit(float referencePixelsPerUnit) const
 {
-    if (!sprite) return 1;
-    float reference = 100;
-    if (Canvas* owner = canvas()) {
-        if (const auto* scaler = owner->rootCanvas().GetComponent<CanvasScaler>()) {
-            reference = scaler->referencePixelsPerUnit;
-        }
-    }
-    return sprite->pixelsPerUnit() / reference;
+    return sprite ? sprite->pixelsPerUnit() / referencePixelsPerUnit : 1.0f;
 }
 
 void Image::SetNativeSize()
 {
     if (!sprite) return;
-    rectTransform().SetSizeDelta(sprite->size() / SpritePixelsPerUnit());
+    float reference = CanvasScaler::DEFAULT_REFERENCE_PIXELS_PER_UNIT;
+    if (Canvas* owner = canvas()) {
+        if (const auto* scaler = owner->rootCanvas().GetComponent<CanvasScaler>()) {
+            reference = scaler->referencePixelsPerUnit;
+        }
+    }
+    rectTransform().SetSizeDelta(sprite->size() / SpritePixelsPerUnit(reference));
 }
 
 Rect Image::DrawRect() const
@@ -115,7 +114,8 @@ void Image::AppendSliced(const GraphicContext& context, Rect rect) const
     // The sprite is rasterised at the scale its border is drawn at; the
     // renderer stretches the middle around the border (and shrinks the
     // border when the rectangle is smaller than it).
-    const Vector2 natural = sprite->size() / (SpritePixelsPerUnit() * pixelsPerUnitMultiplier);
+    const Vector2 natural =
+        sprite->size() / (SpritePixelsPerUnit(context.referencePixelsPerUnit) * pixelsPerUnitMultiplier);
     const NineSlice slice{RasterPixels(natural.x, context.pixelsPerUnit), RasterPixels(natural.y, context.pixelsPerUnit),
                           fillCenter};
     const DrawSource source = DrawSource::Picture(sprite.get(), RasterPixels(rect.width, context.pixelsPerUnit),

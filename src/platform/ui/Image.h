@@ -41,8 +41,8 @@ public:
 private:
     // The part of the rectangle the sprite covers (preserveAspect fits it around the pivot).
     [[nodiscard]] Rect DrawRect() const;
-    // Sprite pixels per canvas unit for borders and native size.
-    [[nodiscard]] float SpritePixelsPerUnit() const;
+    // Sprite pixels per canvas unit, given the canvas's reference pixels per unit.
+    [[nodiscard]] float SpritePixelsPerUnit(float referencePixelsPerUnit) const;
     void AppendQuad(const GraphicContext& context, const DrawSource& source, Rect local, UvRect uv) const;
     void AppendSimple(const GraphicContext& context, Rect rect) const;
     void AppendSliced(const GraphicContext& context, Rect rect) const;

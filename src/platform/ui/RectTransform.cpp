@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/ComponentCast.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ float& Along(Vector2& v, RectTransform::Axis axis) { return axis == RectTransfor
 
 Rect RectTransform::ParentRect() const
 {
-    const auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+    const auto* parentRect = ComponentCast<RectTransform>(parent());
     return parentRect != nullptr ? parentRect->_rect : Rect{};
 }
 
@@ -57,7 +58,7 @@ void RectTransform::Layout(bool wholeSubtree)
     _writtenPosition = local.Xy();
     if (!wholeSubtree && previous == _rect) return;
     for (const auto& child : gameObject().children()) {
-        if (auto* childRect = dynamic_cast<RectTransform*>(&child->transform())) {
+        if (auto* childRect = ComponentCast<RectTransform>(&child->transform())) {
             childRect->Sync();
             childRect->Layout(wholeSubtree);
         }

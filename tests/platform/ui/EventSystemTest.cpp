@@ -83,6 +83,19 @@ TEST_F(EventSystemTest, TheTopmostRaycastTargetIsHitAcrossCanvasesBySortingOrder
     EXPECT_EQ(all[2].gameObject.Get(), &back.gameObject());
 }
 
+TEST_F(EventSystemTest, ANestedCanvasWithOverrideSortingIsALayerOfItsOwn)
+{
+    Image& panel = Box("Panel", {500, 500});
+    Canvas& nested = panel.gameObject().AddComponent<Canvas>();
+    Image& badge = Box("Badge", panel.transform(), {500, 500}, {50, 50});
+    Image& later = Box("Later", {500, 500}, {100, 100});
+    EXPECT_EQ(Hit({500, 500}), &later.gameObject());
+    nested.overrideSorting = true;
+    nested.sortingOrder = 1;
+    EXPECT_EQ(Hit({500, 500}), &badge.gameObject());
+    EXPECT_EQ(Hit({560, 500}), &panel.gameObject());
+}
+
 TEST_F(EventSystemTest, CanvasGroupsAndMasksDecideWhatTouchesReach)
 {
     Image& under = Box("Under", {500, 500});
