@@ -25,7 +25,6 @@ public:
     static Color Build(DrawList& list);
     // Builds and renders a frame now, without presenting it.
     void RenderNow();
-    [[nodiscard]] const DrawList& lastList() const { return _list; }
 
 private:
     Renderer& _renderer;

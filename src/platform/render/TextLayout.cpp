@@ -285,7 +285,8 @@ std::shared_ptr<const TextBlock> LayoutText(const TextSettings& settings)
         if (runs.empty()) Include(metrics, baseMeasure.Font(0));
         const int lineTop = static_cast<int>(std::lround(top));
         const int bottom = lineTop + metrics.ascent + metrics.descent;
-        if (settings.maxHeight > 0 && static_cast<float>(bottom) > settings.maxHeight + 0.5f) {
+        // The first line always stays: a label a little too short for the typeface still shows it.
+        if (!kept.empty() && settings.maxHeight > 0 && static_cast<float>(bottom) > settings.maxHeight + 0.5f) {
             block->droppedLines = static_cast<int>(lines.size() - kept.size());
             break;
         }

@@ -25,7 +25,7 @@ struct TextSettings {
     Color color = Color::White();
     bool richText = true;
     float wrapWidth = 0;        // pixels; 0 lays each paragraph on one line
-    float maxHeight = 0;        // pixels; lines below it are dropped; 0 keeps all
+    float maxHeight = 0;        // pixels; lines below it (after the first) are dropped; 0 keeps all
     float lineSpacing = 1;
     TextAlign align = TextAlign::Left;
 

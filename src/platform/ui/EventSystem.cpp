@@ -89,12 +89,6 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const
     return false;
 }
 
-const PointerEventData* EventSystem::GetPointer(int pointerId) const
-{
-    auto found = _pointers.find(pointerId);
-    return found != _pointers.end() ? &found->second : nullptr;
-}
-
 void EventSystem::Process(const std::vector<Touch>& touches)
 {
     if (!sendPointerEvents) {

@@ -51,8 +51,6 @@ public:
     [[nodiscard]] GameObject* RaycastTopmost(Vector2 screenPoint) const;
     // Whether the touch with this id is down over an interface element now.
     [[nodiscard]] bool IsPointerOverGameObject(int pointerId = 0) const;
-    // The state of a touch that is down, or null.
-    [[nodiscard]] const PointerEventData* GetPointer(int pointerId) const;
 
 private:
     void Press(PointerEventData& pointer, GameObject* over);

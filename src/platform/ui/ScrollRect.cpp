@@ -189,29 +189,27 @@ void ScrollRect::LateUpdate()
     }
 }
 
-float ScrollRect::NormalizedPosition(int axis)
+ScrollRect::AxisSpan ScrollRect::Span(int axis)
 {
     UpdateBounds();
-    Vector2 viewSize = _viewBounds.size();
-    Vector2 contentSize = _contentBounds.size();
-    Vector2 viewMin = _viewBounds.min;
-    Vector2 contentMin = _contentBounds.min;
-    const float hidden = At(contentSize, axis) - At(viewSize, axis);
-    if (hidden <= BOUNDS_EPSILON) return At(viewMin, axis) > At(contentMin, axis) ? 1.0f : 0.0f;
-    return (At(viewMin, axis) - At(contentMin, axis)) / hidden;
+    const auto along = [axis](Vector2 v) { return axis == 0 ? v.x : v.y; };
+    return {along(_viewBounds.min), along(_contentBounds.min),
+            along(_contentBounds.size()) - along(_viewBounds.size())};
+}
+
+float ScrollRect::NormalizedPosition(int axis)
+{
+    const AxisSpan span = Span(axis);
+    if (span.hidden <= BOUNDS_EPSILON) return span.viewMin > span.contentMin ? 1.0f : 0.0f;
+    return (span.viewMin - span.contentMin) / span.hidden;
 }
 
 void ScrollRect::SetNormalizedPosition(float value, int axis)
 {
     RectTransform* moving = content.Get();
     if (moving == nullptr) return;
-    UpdateBounds();
-    Vector2 viewSize = _viewBounds.size();
-    Vector2 contentSize = _contentBounds.size();
-    Vector2 viewMin = _viewBounds.min;
-    Vector2 contentMin = _contentBounds.min;
-    const float hidden = At(contentSize, axis) - At(viewSize, axis);
-    const float shift = At(viewMin, axis) - value * hidden - At(contentMin, axis);
+    const AxisSpan span = Span(axis);
+    const float shift = span.viewMin - value * span.hidden - span.contentMin;
     if (std::fabs(shift) <= 0.01f) return;
     Vector2 position = moving->anchoredPosition();
     At(position, axis) += shift;

@@ -62,6 +62,13 @@ private:
     void UpdateBounds();
     [[nodiscard]] Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 position);
+    // Along one axis: where the view and the content start, and how much of the content is out of view.
+    struct AxisSpan {
+        float viewMin;
+        float contentMin;
+        float hidden;
+    };
+    [[nodiscard]] AxisSpan Span(int axis);
     [[nodiscard]] float NormalizedPosition(int axis);
     void SetNormalizedPosition(float value, int axis);
 

@@ -124,7 +124,7 @@ TEST(TextLayout, LinesBreakAtSpacesAtNewLinesAndInsideOverlongWords)
     }
 }
 
-TEST(TextLayout, LinesBelowTheHeightAreDroppedAndShortLinesAreAligned)
+TEST(TextLayout, LinesAfterTheFirstBelowTheHeightAreDroppedAndShortLinesAreAligned)
 {
     TextSettings settings = Settings("one\ntwo\nthree");
     const auto all = LayoutText(settings);
@@ -133,6 +133,8 @@ TEST(TextLayout, LinesBelowTheHeightAreDroppedAndShortLinesAreAligned)
     EXPECT_EQ(all->lineCount, 3);
     EXPECT_LT(truncated->lineCount, 3);
     EXPECT_EQ(truncated->droppedLines, 3 - truncated->lineCount);
+    settings.maxHeight = 1;
+    EXPECT_EQ(LayoutText(settings)->lineCount, 1) << "the first line stays";
 
     settings = Settings("a\nwide line");
     settings.align = TextAlign::Right;
