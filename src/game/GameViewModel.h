@@ -4,7 +4,7 @@
 // PeriodScore record. One per game scene.
 #pragma once
 
-#include "game/GameEnums.h"
+#include "game/rules/GameEnums.h"
 #include "game/PeriodScore.h"
 #include "game/ScoreMessage.h"
 #include "platform/di/IDisposable.h"

@@ -2,7 +2,7 @@
 // count, points shown, and the request to end the match at once.
 #pragma once
 
-#include "game/GameEnums.h"
+#include "game/rules/GameEnums.h"
 
 namespace brindo {
 

@@ -4,7 +4,7 @@
 // dice take each turn's faces from the stream named after the turn.
 #pragma once
 
-#include "game/SubRandom.h"
+#include "game/rules/SubRandom.h"
 
 #include <map>
 #include <memory>

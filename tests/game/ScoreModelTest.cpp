@@ -1,6 +1,6 @@
 #include "TestEngine.h"
 
-#include "game/GameDefine.h"
+#include "game/rules/GameDefine.h"
 #include "game/GameViewModel.h"
 #include "game/ScoreMessage.h"
 #include "platform/device/Application.h"

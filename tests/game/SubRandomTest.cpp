@@ -1,7 +1,7 @@
-#include "game/GameDefine.h"
-#include "game/SeededRandom.h"
+#include "game/rules/GameDefine.h"
+#include "game/rules/SeededRandom.h"
 #include "game/SkillzRandomHelper.h"
-#include "game/SubRandom.h"
+#include "game/rules/SubRandom.h"
 #include "platform/tournament/TournamentRandom.h"
 #include "toolkit/Exceptions.h"
 
