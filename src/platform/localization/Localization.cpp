@@ -1,6 +1,7 @@
 // The game's translation tables and its current language.
 #include "platform/localization/Localization.h"
 
+#include "platform/core/AssetPaths.h"
 #include "platform/core/Debug.h"
 
 #include <algorithm>
@@ -18,13 +19,7 @@ const std::vector<LocalizationLanguage>& Localization::GameLanguages()
     return languages;
 }
 
-std::filesystem::path Localization::AssetsRoot()
-{
-    if (const char* fromEnvironment = std::getenv("BRINDO_ASSETS"); fromEnvironment && *fromEnvironment) {
-        return fromEnvironment;
-    }
-    return BRINDO_DEFAULT_ASSETS;
-}
+std::filesystem::path Localization::AssetsRoot() { return brindo::AssetsRoot(); }
 
 Localization& Localization::Main()
 {

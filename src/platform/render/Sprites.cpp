@@ -1,5 +1,6 @@
 #include "platform/render/Sprites.h"
 
+#include "platform/core/AssetPaths.h"
 #include "platform/core/Debug.h"
 
 #include <SDL_image.h>
@@ -22,14 +23,6 @@ SpriteLibrary& Library()
 {
     static SpriteLibrary library;
     return library;
-}
-
-std::filesystem::path DefaultRoot()
-{
-    if (const char* fromEnvironment = std::getenv("BRINDO_ASSETS"); fromEnvironment && *fromEnvironment) {
-        return fromEnvironment;
-    }
-    return BRINDO_DEFAULT_ASSETS;
 }
 
 std::optional<std::string> ReadText(const std::filesystem::path& file)
@@ -91,7 +84,7 @@ std::shared_ptr<Sprite> Sprites::LoadFile(const std::filesystem::path& file)
 std::filesystem::path Sprites::AssetsRoot()
 {
     SpriteLibrary& library = Library();
-    if (!library.root) library.root = DefaultRoot();
+    if (!library.root) library.root = brindo::AssetsRoot();
     return *library.root;
 }
 

@@ -1,6 +1,7 @@
 // Reading and checking the tournament file, with the built-in catalog as fallback.
 #include "platform/tournament/TournamentCatalog.h"
 
+#include "platform/core/AssetPaths.h"
 #include "platform/core/Debug.h"
 #include "platform/tournament/TournamentFile.h"
 
@@ -100,9 +101,7 @@ TournamentCatalog TournamentCatalog::Load(const std::filesystem::path& file)
 
 std::filesystem::path TournamentCatalog::DefaultFile()
 {
-    const char* fromEnvironment = std::getenv("BRINDO_ASSETS");
-    const std::filesystem::path assets = fromEnvironment && *fromEnvironment ? fromEnvironment : BRINDO_DEFAULT_ASSETS;
-    return assets / "tournaments" / "tournaments.json";
+    return AssetsRoot() / "tournaments" / "tournaments.json";
 }
 
 const Tournament* TournamentCatalog::Find(std::string_view id) const
