@@ -1,0 +1,87 @@
+// SectionController: the score sheet of a match. It owns the 14 rows,
+// previews every open row after each roll, ends the turn when a row is
+// written (or the match, with the 13th), keeps the upper sub-total and
+// grants its bonus once, and decides whether tooltips may be opened.
+#pragma once
+
+#include "game/rules/ScoreRules.h"
+#include "platform/core/Math.h"
+#include "platform/di/IInjectable.h"
+#include "platform/engine/Component.h"
+
+#include <array>
+#include <vector>
+
+namespace brindo {
+
+class FinalDice;
+class GameMasterController;
+class IGamePage;
+class Image;
+class MMVibrationHelper;
+class SectionItem;
+
+class SectionController : public Component, public IInjectable {
+public:
+    static constexpr float SUB_TOTAL_BONUS_DELAY_SECONDS = 0.5f;
+
+    // Takes the score display ("ScoreTransform") when the scene binds one.
+    void InjectFrom(DiContainer& container) override;
+
+    // Starts the sheet for a new match of this page: every row open, sub-total 0, tooltips off.
+    void Init(IGamePage& gamePage);
+
+    // End of a roll: previews every open row for the kept dice, and celebrates a Yatzy.
+    void CheckSectionAfterRoll(const std::vector<FinalDice*>& finalDiceList);
+    // Every row's preview goes (start of a roll, after writing).
+    void ResetSectionViewScore();
+    // Turn end after a row was written: the next turn, or the end of the match at the last turn.
+    void CheckSectionAfterSectionBtnClick();
+    // Recomputes the upper sum the sub-total counter runs to.
+    void CheckSubTotalBonus();
+    // The counter reached the bonus line: grants the bonus after a short pause.
+    void SetClearSubTotalBonus();
+
+    // False also hides every tooltip.
+    void SetEnableTooltip(bool enable);
+    [[nodiscard]] bool GetEnableTooltip() const { return _enableTooltip; }
+    void SetHideTooltip();
+    // Refreshes every tooltip's text (after a language change).
+    void SetTooltipInfo();
+
+    // Five equal faces.
+    [[nodiscard]] static bool CheckYatzy(const DiceFaces& faces);
+    // The Yatzy row holds points.
+    [[nodiscard]] bool IsCheckedYatzy() const;
+
+    [[nodiscard]] const std::vector<SectionItem*>& sectionItemList() const { return _sectionItemList; }
+    [[nodiscard]] const DiceFaces& diceDotList() const { return _diceDotList; }
+    [[nodiscard]] bool isSubTotalBonus() const { return _isSubTotalBonus; }
+    [[nodiscard]] IGamePage* gamePageController() const { return _gamePageController; }
+    // The page's match driver's haptics, or null.
+    [[nodiscard]] MMVibrationHelper* vibrationHelper() const;
+    [[nodiscard]] GameMasterController& gameMasterController() const;
+
+    // Set in the scene: the 14 rows in row order, the separator line above the
+    // sub-total and its colours (before and after the bonus), the score display.
+    void SetSectionItems(std::vector<SectionItem*> items);
+    std::array<Color, 2> colorSubBonusLine{Color::White(), Color::White()};
+    Image* imageSubBonusLine = nullptr;
+    Transform* scoreTransform = nullptr;
+
+private:
+    [[nodiscard]] Task<> InvokeSubTotalBonusAsync();
+    void Invoke_SubTotalBonus();
+    void SetSubBonusLineColor(int index);
+
+    std::vector<SectionItem*> _sectionItemList;
+    DiceFaces _diceDotList{};
+    SectionItem* _subTotalBonusItem = nullptr;
+    SectionItem* _yatzyItem = nullptr;
+    IGamePage* _gamePageController = nullptr;
+    bool _isSubTotalBonus = false;
+    bool _enableTooltip = false;
+    RoutineHandle _subTotalBonusRoutine;
+};
+
+} // namespace brindo
