@@ -1,0 +1,36 @@
+// DiceTray: builds the dice of a match with their art. Under the world
+// parent (seen by the "GameCamera", one unit a metre, centred on the
+// screen): the felt tray with its walls and the five thrown dice, and the
+// kept row of five slots below it. Under the interface parent (a canvas
+// of the 1080 × 1920 reference): the roll button with its lamps and its
+// blocking overlay at the bottom of the screen. The parts are wired to one
+// another; the caller wires them to the match driver and the page.
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace brindo {
+
+class FinalDiceController;
+class RectTransform;
+class RollButtonController;
+class RollDiceController;
+class Transform;
+
+struct DiceTray {
+    // Reference pixels per world unit: the 1920 pixels of the reference
+    // screen show the 9.25 units of the game camera's view.
+    static constexpr float PIXELS_PER_UNIT = 1920.0f / 9.25f;
+
+    RollDiceController& rollDiceController;
+    FinalDiceController& finalDiceController;
+    RollButtonController& rollButtonController;
+
+    static DiceTray Build(Transform& worldParent, RectTransform& uiParent);
+
+    // A point of the reference screen (pixels from its top-left corner) in
+    // world units, for a camera centred on the world origin.
+    [[nodiscard]] static Vector3 ReferenceToWorld(Vector2 referencePixels);
+};
+
+} // namespace brindo
