@@ -24,6 +24,11 @@ std::optional<Number> ParseNumber(const std::string& text)
     return value;
 }
 
+std::string NeedsValue(const char* flag, const std::string& value)
+{
+    return value.empty() ? std::string(flag) + " needs a value" : std::string();
+}
+
 const std::vector<Flag>& Flags()
 {
     static const std::vector<Flag> flags = {
@@ -45,6 +50,14 @@ const std::vector<Flag>& Flags()
              o.fixedDeltaTime = *seconds;
              return std::string();
          }},
+        {"--scene", "NAME", "start in the scene NAME (Gallery, DiceTable, ...)",
+         [](Options& o, const std::string& value) { o.scene = value; return NeedsValue("--scene", value); }},
+        {"--screenshot", "FILE", "write the last frame as a PNG when the run ends",
+         [](Options& o, const std::string& value) { o.screenshot = value; return NeedsValue("--screenshot", value); }},
+        {"--script", "FILE", "play the automation actions in FILE (see docs/automation.md)",
+         [](Options& o, const std::string& value) { o.script = value; return NeedsValue("--script", value); }},
+        {"--trace", "FILE", "write one JSON line per game event to FILE",
+         [](Options& o, const std::string& value) { o.trace = value; return NeedsValue("--trace", value); }},
         {"--frames", "N", "run N frames, then exit",
          [](Options& o, const std::string& value) {
              auto frames = ParseNumber<long>(value);

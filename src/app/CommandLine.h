@@ -15,6 +15,10 @@ struct Options {
     std::string dataDirectory;            // empty: the standard data folder
     std::optional<float> fixedDeltaTime;  // every frame lasts exactly this long
     std::optional<long> frames;           // stop after this many frames
+    std::string scene;                    // empty: the game's first scene
+    std::string screenshot;               // a PNG written when the run ends
+    std::string script;                   // automation actions to play
+    std::string trace;                    // game events written as JSON lines
 };
 
 struct ParseResult {

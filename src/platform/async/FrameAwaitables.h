@@ -109,6 +109,9 @@ inline DelayFrameWait DelayFrame(int frames, CancellationToken token = {})
 }
 
 // Waits until the condition holds, looking once per frame at the given phase.
+// NOTE: GCC 12 destroys the temporaries of a co_await expression twice, so a
+// condition that captures anything but references and numbers must be a named
+// variable, awaited through a named wait: `auto wait = WaitUntil(f); co_await wait;`.
 inline ConditionWait WaitUntil(std::function<bool()> condition, CancellationToken token = {},
                                FramePhase phase = FramePhase::Update)
 {

@@ -49,8 +49,7 @@ Engine::Engine(EngineSettings settings) : _settings(settings)
 
 Engine::~Engine()
 {
-    _scenes.DestroyAll();
-    ProcessDestroyQueue();
+    DestroyAllObjects();
     _scheduler.CancelAll();
     g_current = _previous;
 }
@@ -84,6 +83,12 @@ void Engine::RunFor(double seconds, double frame)
 {
     const double end = _time.time + seconds - 1e-9;
     while (_time.time < end && !_quitRequested) Step(frame);
+}
+
+void Engine::DestroyAllObjects()
+{
+    _scenes.DestroyAll();
+    ProcessDestroyQueue();
 }
 
 void Engine::AddSystem(FrameSystem& system) { _systems.push_back(&system); }

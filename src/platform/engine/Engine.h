@@ -70,6 +70,9 @@ public:
     void AddSystem(FrameSystem& system);
     void RemoveSystem(FrameSystem& system);
 
+    // Destroys every scene object now, kept ones included (before the subsystems they use go).
+    void DestroyAllObjects();
+
     void Quit() { _quitRequested = true; }
     [[nodiscard]] bool IsQuitRequested() const { return _quitRequested; }
 

@@ -1,0 +1,68 @@
+#include "app/GameRuntime.h"
+
+#include "apphelpers/AudioHelper.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/input/InputPump.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Display.h"
+#include "platform/ui/EventSystem.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace brindo {
+namespace {
+
+EngineSettings MakeEngineSettings(const Options& options)
+{
+    EngineSettings settings;
+    settings.fixedFrameDelta = options.fixedDeltaTime;
+    return settings;
+}
+
+// The synthesised sounds: $BRINDO_SOUNDS, else the build's sound folder.
+std::filesystem::path SoundsFolder()
+{
+    if (const char* fromEnvironment = std::getenv("BRINDO_SOUNDS"); fromEnvironment && *fromEnvironment) {
+        return fromEnvironment;
+    }
+    return BRINDO_SOUNDS_DIR;
+}
+
+} // namespace
+
+GameRuntime::GameRuntime(const Options& options)
+{
+    if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    _engine = std::make_unique<Engine>(MakeEngineSettings(options));
+    _display = Display::Create({.mode = options.headless ? DisplayMode::Headless : DisplayMode::Window});
+    if (!options.headless) _inputPump = std::make_unique<InputPump>(*_display, *_engine);
+    _eventSystem = std::make_unique<EventSystem>(*_engine);
+    _physics = std::make_unique<PhysicsWorld>(PhysicsSettings{}, *_engine);
+    _audio = std::make_unique<AudioManager>();
+    AudioHelper::AddSoundGroups(*_audio, SoundsFolder());
+    _haptics = std::make_unique<Haptics>();
+}
+
+GameRuntime::~GameRuntime()
+{
+    // Scene objects go first, while the subsystems they use still exist.
+    _engine->DestroyAllObjects();
+    _haptics.reset();
+    _audio.reset();
+    _physics.reset();
+    _eventSystem.reset();
+    _inputPump.reset();
+    _display.reset();
+    _engine.reset();
+}
+
+void GameRuntime::Step()
+{
+    if (_inputPump) _inputPump->Poll();
+    _engine->Step();
+}
+
+} // namespace brindo

@@ -1,0 +1,123 @@
+#include "app/ScriptRunner.h"
+
+#include "platform/async/FrameAwaitables.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Display.h"
+#include "platform/ui/RectTransform.h"
+#include "toolkit/Log.h"
+
+#include <sstream>
+
+namespace brindo {
+namespace {
+
+constexpr int SCRIPT_FINGER = 0;
+
+std::vector<std::string> SplitPath(const std::string& path)
+{
+    std::vector<std::string> names;
+    std::istringstream parts(path);
+    for (std::string name; std::getline(parts, name, '/');) {
+        if (!name.empty()) names.push_back(name);
+    }
+    return names;
+}
+
+} // namespace
+
+GameObject* ScriptRunner::FindTarget(const std::string& path)
+{
+    const std::vector<std::string> names = SplitPath(path);
+    if (names.empty()) return nullptr;
+    GameObject* object = GameObject::Find(names.front());
+    for (std::size_t i = 1; object != nullptr && i < names.size(); ++i) {
+        Transform* child = object->transform().Find(names[i]);
+        object = child != nullptr ? &child->gameObject() : nullptr;
+    }
+    return object != nullptr && object->activeInHierarchy() ? object : nullptr;
+}
+
+std::optional<Vector2> ScriptRunner::ScreenPointOf(GameObject& object)
+{
+    if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) return rect->WorldRect().Center();
+    Camera* camera = Camera::FindWithTag(Camera::GAME_CAMERA_TAG);
+    if (camera == nullptr) return std::nullopt;
+    const Vector3 screen = camera->WorldToScreenPoint(object.transform().position());
+    return Vector2{screen.x, screen.y};
+}
+
+Task<> ScriptRunner::RunAsync()
+{
+    for (const ScriptAction& action : _actions) {
+        co_await Run(action);
+        if (!_failure.empty() || Engine::Current().IsQuitRequested()) break;
+    }
+    Engine::Current().Quit();
+}
+
+Task<> ScriptRunner::Run(const ScriptAction& action)
+{
+    switch (action.kind) {
+    case ScriptActionKind::Tap:
+        co_await Tap(action);
+        break;
+    case ScriptActionKind::Wait:
+        co_await Delay(action.seconds);
+        break;
+    case ScriptActionKind::WaitFor:
+        co_await WaitFor(action);
+        break;
+    case ScriptActionKind::Back:
+        co_await Back();
+        break;
+    case ScriptActionKind::Screenshot:
+        if (!_display.SaveScreenshot(action.target)) Fail(action, "cannot write the screenshot " + action.target);
+        break;
+    case ScriptActionKind::Stop:
+        Engine::Current().Quit();
+        break;
+    }
+}
+
+Task<> ScriptRunner::Tap(const ScriptAction& action)
+{
+    GameObject* target = FindTarget(action.target);
+    std::optional<Vector2> point = target != nullptr ? ScreenPointOf(*target) : std::nullopt;
+    if (!point) {
+        Fail(action, "no active object " + action.target + " to tap");
+        co_return;
+    }
+    InputState& input = Engine::Current().input();
+    input.Press(SCRIPT_FINGER, *point);
+    co_await NextFrame();
+    input.Release(SCRIPT_FINGER, *point);
+    co_await NextFrame();
+}
+
+Task<> ScriptRunner::WaitFor(const ScriptAction& action)
+{
+    const double deadline = Time::UnscaledNow() + action.seconds;
+    const std::string& target = action.target;
+    auto appearedOrLate = [&target, deadline] { return FindTarget(target) != nullptr || Time::UnscaledNow() > deadline; };
+    auto wait = WaitUntil(appearedOrLate);
+    co_await wait;
+    if (FindTarget(target) == nullptr) Fail(action, "no active object " + target + " appeared in time");
+}
+
+Task<> ScriptRunner::Back()
+{
+    InputState& input = Engine::Current().input();
+    input.KeyDown(KeyCode::Escape);
+    co_await NextFrame();
+    input.KeyUp(KeyCode::Escape);
+}
+
+void ScriptRunner::Fail(const ScriptAction& action, const std::string& reason)
+{
+    _failure = "script line " + std::to_string(action.line) + ": " + reason;
+    Log::Error("ScriptRunner", _failure);
+}
+
+} // namespace brindo

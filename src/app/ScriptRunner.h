@@ -1,0 +1,47 @@
+// ScriptRunner: plays an automation script on the running game. Each action
+// runs on the frame loop: taps press over an object in one frame and
+// release in the next, waits count game time, and the script quits the
+// game at its end. A target that cannot be found fails the run.
+#pragma once
+
+#include "app/ScriptParser.h"
+#include "platform/core/Math.h"
+#include "platform/core/Task.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brindo {
+
+class Display;
+class GameObject;
+
+class ScriptRunner {
+public:
+    ScriptRunner(std::vector<ScriptAction> actions, Display& display)
+        : _actions(std::move(actions)), _display(display) {}
+
+    // Runs every action, then quits the engine.
+    Task<> RunAsync();
+    // Empty while running or after success; the reason the script failed otherwise.
+    [[nodiscard]] const std::string& failure() const { return _failure; }
+
+    // An active object by "Name" or by a path "Root/Child/Grandchild" of names.
+    [[nodiscard]] static GameObject* FindTarget(const std::string& path);
+    // The screen point (pixels, origin bottom left) a tap on the object aims at.
+    [[nodiscard]] static std::optional<Vector2> ScreenPointOf(GameObject& object);
+
+private:
+    Task<> Run(const ScriptAction& action);
+    Task<> Tap(const ScriptAction& action);
+    Task<> WaitFor(const ScriptAction& action);
+    Task<> Back();
+    void Fail(const ScriptAction& action, const std::string& reason);
+
+    std::vector<ScriptAction> _actions;
+    Display& _display;
+    std::string _failure;
+};
+
+} // namespace brindo
