@@ -1,0 +1,161 @@
+#include "game/GameMasterController.h"
+
+#include "apphelpers/AudioHelper.h"
+#include "apphelpers/DataHelper.h"
+#include "apphelpers/MMVibrationHelper.h"
+#include "game/FinalDiceController.h"
+#include "game/rules/GameDefine.h"
+#include "game/GameViewModel.h"
+#include "game/IGamePage.h"
+#include "game/RollDiceController.h"
+#include "game/ScoreMessage.h"
+#include "game/rules/ScoreRules.h"
+#include "game/SectionController.h"
+#include "game/TimeManager.h"
+#include "platform/async/FrameAwaitables.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/rx/MessageBroker.h"
+#include "toolkit/Log.h"
+#include "toolkit/TraceWriter.h"
+#include "util/InputHelper.h"
+
+#include <algorithm>
+
+namespace brindo {
+namespace {
+constexpr const char* TAG = "GameMasterController";
+}
+
+void GameMasterController::Awake() { SetupGameCamera("GameCamera", 5, 9.05f, 0.1f); }
+
+void GameMasterController::OnDestroy()
+{
+    if (_gameCts) _gameCts->Cancel();
+}
+
+void GameMasterController::InjectFrom(DiContainer& container)
+{
+    const Settings* settings = container.TryResolve<Settings>();
+    const int* clearPoint = container.TryResolve<int>("GameClearPoint");
+    Construct(settings != nullptr ? *settings : Settings{}, container.Resolve<TimeManager>(),
+              container.TryResolve<MMVibrationHelper>(), container.Resolve<GameViewModel>(),
+              clearPoint != nullptr ? *clearPoint : 0);
+}
+
+void GameMasterController::Construct(Settings settings, TimeManager& timeManager, MMVibrationHelper* vibrationHelper,
+                                     GameViewModel& gameViewModel, int gameClearPoint)
+{
+    _settings = settings;
+    _timeManager = &timeManager;
+    _vibrationHelper = vibrationHelper;
+    _gameVm = &gameViewModel;
+    _gameClearPoint = gameClearPoint;
+    _timeManager->Create(GameDefine::PLAY_TIME, _settings.playTimeUpdateIntervalSeconds);
+    _timeUpSubscription = _timeManager->Observable()
+                              .Where([](float left) { return left <= 0; })
+                              .First()
+                              .Subscribe([this](float) {
+                                  if (_gameCts) _gameCts->Cancel();
+                                  FlushGameOverReason(GameOverReason::TimeUp);
+                              });
+    _forceFinishSubscription = MessageBroker::Default().Receive<ForceFinishMessage>().Subscribe(
+        [this](const ForceFinishMessage&) {
+            if (_gameCts) _gameCts->Cancel();
+            FlushGameOverReason(GameOverReason::Force);
+        });
+}
+
+void GameMasterController::NewGame()
+{
+    _gameCts = std::make_unique<CancellationTokenSource>(
+        CancellationTokenSource::CreateLinked(GetCancellationTokenOnDestroy()));
+    DataHelper::isPause = false;
+    finalDiceController->Init(*this);
+    rollDiceController->Init(*this);
+}
+
+void GameMasterController::RunGame() { RunGameAsync(_gameCts->Token()).Forget(); }
+
+Task<> GameMasterController::RunGameAsync(CancellationToken token)
+{
+    try {
+        _timeManager->Start(token);
+        if (gamePageController != nullptr) gamePageController->sectionController().SetEnableTooltip(true);
+        for (;;) {
+            if (finalDiceController->isGameOver) co_return;
+            if (InputHelper::GetDown() && _touchEffectPool) _touchEffectPool(GetWorldPosition());
+            co_await NextFrame(token);
+        }
+    } catch (const std::exception& error) {
+        Log::Verbose(TAG, error.what());
+    }
+}
+
+void GameMasterController::FlushGameOverReason(GameOverReason reason)
+{
+    Log::Verbose(TAG, std::string("GameOver before Reason ") + ToString(_gameOver.Value()));
+    switch (reason) {
+    case GameOverReason::Force:
+    case GameOverReason::GameOver:
+        AudioHelper::Play(Fx::gameover);
+        break;
+    case GameOverReason::TimeUp:
+        AudioHelper::Play(Fx::timesup);
+        break;
+    case GameOverReason::Clear:
+        DataHelper::remainTime = _timeManager->LeftTime();
+        AddScore(ScoreRules::TimeBonus(_timeManager->LeftTime()), ScoreType::Time);
+        AudioHelper::Play(Fx::game_complete);
+        break;
+    case GameOverReason::None:
+        break;
+    }
+    _gameOver.SetValue(reason);
+    if (reason != GameOverReason::None) {
+        AudioHelper::StopBus(Bus::bgm);
+        finalDiceController->SetGameOver(true);
+        TraceWriter::Write("end", {{"reason", ToString(reason)},
+                                   {"timeLeft", _timeManager->LeftTime()},
+                                   {"score", _gameVm->Score().Value()}});
+    }
+    if (gamePageController != nullptr) gamePageController->sectionController().SetEnableTooltip(false);
+    Log::Verbose(TAG, std::string("GameOver after Reason ") + ToString(_gameOver.Value()));
+}
+
+bool GameMasterController::IsGameClear() const { return _gameClearPoint < _gameVm->Score().Value(); }
+
+void GameMasterController::SetCompleteGamePurpose(bool complete)
+{
+    if (!_gamePurposeComplete.Value()) _gamePurposeComplete.SetValue(complete);
+}
+
+void GameMasterController::AddScore(int score, ScoreType type)
+{
+    MessageBroker::Default().Publish(ScoreMessage{score, type});
+    TraceWriter::Write("score", {{"score", score}, {"type", static_cast<int>(type)}});
+}
+
+void GameMasterController::AddViewScore(int score) { MessageBroker::Default().Publish(ViewScoreMessage{score}); }
+
+void GameMasterController::SetupGameCamera(const std::string& cameraTag, float width, float height, float border)
+{
+    _gameCamera = Camera::FindWithTag(cameraTag);
+    if (_gameCamera == nullptr) return;
+    const Vector2 screen = Screen::size();
+    const float aspect = screen.x / screen.y;
+    _gameCamera->orthographicSize = std::max(height * 0.5f + border, (width * 0.5f + border) / aspect);
+}
+
+Vector3 GameMasterController::GetWorldPosition() const
+{
+    if (_gameCamera == nullptr) return {};
+    const Vector2 touch = InputHelper::GetPosition();
+    Vector3 world = _gameCamera->ScreenToWorldPoint({touch.x, touch.y, 0});
+    world.z = 0;
+    return world;
+}
+
+} // namespace brindo
