@@ -49,10 +49,12 @@ public:
     [[nodiscard]] bool toRoll() const { return _toRoll; }
     [[nodiscard]] Vector2 rollVec() const { return _rollVec; }
     [[nodiscard]] Rigidbody2D& body() const { return *_rb; }
+    // The holder the die is bound to.
+    [[nodiscard]] RollDice* rollDice() const { return _rollDice; }
 
 private:
     // The tumble routine, one step per frame while a throw runs.
-    enum class Routine { Idle, WaitingForThrow, Tumbling };
+    enum class Routine { Idle, Tumbling };
 
     void BeginRoutine();
     void ThrowBody();

@@ -10,6 +10,7 @@
 #include "platform/di/MemoryPool.h"
 
 #include <string>
+#include <vector>
 
 namespace brindo {
 
@@ -21,6 +22,8 @@ public:
 
     using MemoryPool<ParticleEffect>::MemoryPool;
     using MemoryPool<ParticleEffect>::Spawn;
+    // Instances still alive stop reporting to the pool.
+    ~EffectParticlePool() override;
 
     // Binds the touch-effect pool (the touch ring, 50 instances under the
     // group object `particleGroupName`).
@@ -32,6 +35,11 @@ public:
 
 protected:
     void OnCreated(ParticleEffect& effect) override;
+    void OnDespawned(ParticleEffect& effect) override;
+
+private:
+    std::vector<Handle<ParticleEffect>> _made;
+    bool _despawning = false;
 };
 
 } // namespace brindo

@@ -47,7 +47,9 @@ private:
     int _index = 0;
     int _diceDotCount = 0;
     bool _isHold = false;
+    // The first touch began over the die (and its beginning was seen).
     bool _pressed = false;
+    bool _tracking = false;
 };
 
 } // namespace brindo

@@ -35,8 +35,6 @@ public:
     // One lamp per roll of the turn (set in the scene).
     std::vector<Image*> imageRollCountBg;
 
-    void Awake() override;
-
     // Stores the page; the button stays hidden until the page shows it.
     void Init(IGamePage& page);
     // Fades the button in (1) or out (0) over 0.3 s.

@@ -44,7 +44,6 @@ private:
     bool _isLastMove = false;
     Vector3 _flightFrom;
     Vector3 _flightTo;
-    float _flightProgress = 0;
     Handle<Tween> _flight;
 };
 

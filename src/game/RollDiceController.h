@@ -4,6 +4,7 @@
 // die in list order; the tray and the tumble only show them.
 #pragma once
 
+#include "platform/core/Math.h"
 #include "platform/core/Task.h"
 #include "platform/engine/Component.h"
 
@@ -49,7 +50,8 @@ public:
 private:
     void BeginRoll();
     void ThrowDice();
-    Task<> FlyToKeptRow();
+    // World position of the slot that flight `flight` lands in.
+    [[nodiscard]] Vector3 SlotPosition(int flight) const;
     void WriteRollTrace() const;
 
     int _remainRollCount = 0;

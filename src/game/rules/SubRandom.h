@@ -12,7 +12,10 @@ namespace brindo {
 
 class SubRandom {
 public:
-    explicit SubRandom(std::int32_t seed) : _random(seed) {}
+    explicit SubRandom(std::int32_t seed) : _seed(seed), _random(seed) {}
+
+    // The seed the stream was created with (written to the match trace).
+    [[nodiscard]] std::int32_t seed() const { return _seed; }
 
     [[nodiscard]] float NextFloat() { return static_cast<float>(_random.NextDouble()); }
     [[nodiscard]] std::int32_t NextInt() { return _random.Next(); }
@@ -34,6 +37,7 @@ public:
     }
 
 private:
+    std::int32_t _seed;
     SeededRandom _random;
 };
 
