@@ -1,6 +1,7 @@
 #include "platform/render/Screen.h"
 
 #include <cassert>
+#include <optional>
 
 namespace brindo {
 namespace {
@@ -9,6 +10,7 @@ struct ScreenState {
     int width = Screen::DEFAULT_WIDTH;
     int height = Screen::DEFAULT_HEIGHT;
     float dpi = Screen::DEFAULT_DPI;
+    std::optional<Rect> safeArea;
 };
 
 ScreenState& State()
@@ -23,14 +25,17 @@ int Screen::width() { return State().width; }
 int Screen::height() { return State().height; }
 Vector2 Screen::size() { return {static_cast<float>(State().width), static_cast<float>(State().height)}; }
 float Screen::dpi() { return State().dpi; }
-Rect Screen::safeArea() { return {0, 0, size().x, size().y}; }
+Rect Screen::safeArea() { return State().safeArea.value_or(Rect{0, 0, size().x, size().y}); }
 
 void Screen::SetSize(int width, int height)
 {
     assert(width > 0 && height > 0 && "the screen needs a positive size");
     State().width = width;
     State().height = height;
+    State().safeArea.reset();
 }
+
+void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
 
 void Screen::SetDpi(float dpi)
 {

@@ -18,10 +18,14 @@ public:
     [[nodiscard]] static int height();
     [[nodiscard]] static Vector2 size();
     [[nodiscard]] static float dpi();
-    // The part of the screen that is safe from notches and rounded corners (all of it on desktop).
+    // The part of the screen that is safe from notches and rounded corners
+    // (all of it on desktop, unless set).
     [[nodiscard]] static Rect safeArea();
 
+    // A new size also makes the whole screen safe again.
     static void SetSize(int width, int height);
+    // Stands in for a device with notches (tests, previews).
+    static void SetSafeArea(Rect area);
     static void SetDpi(float dpi);
 };
 
