@@ -1,6 +1,7 @@
 #include "util/InputHelper.h"
 
 #include "platform/engine/Input.h"
+#include "platform/ui/EventSystem.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -45,6 +46,11 @@ int InputHelper::GetTouches(std::span<InputTouch> touches)
         touches[i] = {touch.fingerId, touch.phase, touch.position};
     }
     return static_cast<int>(count);
+}
+
+bool InputHelper::IsPointerOverUIElement(const EventSystem& eventSystem)
+{
+    return eventSystem.IsPointerOverGameObject(0);
 }
 
 } // namespace brindo

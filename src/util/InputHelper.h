@@ -9,6 +9,8 @@
 
 namespace brindo {
 
+class EventSystem;
+
 class InputHelper {
 public:
     // The first touch began this frame.
@@ -27,6 +29,8 @@ public:
     static int GetPositions(std::span<Vector2> positions);
     // Writes copies of the touches, as many as fit; returns how many were written.
     static int GetTouches(std::span<InputTouch> touches);
+    // The first touch (pointer 0) is down over an interface element.
+    [[nodiscard]] static bool IsPointerOverUIElement(const EventSystem& eventSystem);
 };
 
 } // namespace brindo
