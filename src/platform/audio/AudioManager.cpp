@@ -76,7 +76,11 @@ void AudioManager::AddGroup(const SoundGroupDefinition& definition)
     assert(!HasGroup(definition.name) && "a sound group of this name is already registered");
     Group group{.name = definition.name, .bus = FindBus(definition.bus), .clips = {}};
     for (const std::string& path : definition.clips) {
-        if (Chunk chunk = LoadClip(path)) group.clips.push_back({path, std::move(chunk)});
+        if (std::filesystem::exists(path)) {
+            group.clips.push_back({path, nullptr});
+        } else {
+            Debug::LogWarning("AudioManager: no sound file " + path + "; it plays silence");
+        }
     }
     _groupIndex.emplace(group.name, static_cast<int>(_groups.size()));
     _groups.push_back(std::move(group));
@@ -104,19 +108,21 @@ SoundPlayResult AudioManager::Play(std::string_view group, float volume)
         Debug::LogWarning("AudioManager: no sound group named " + std::string(group));
         return {};
     }
-    const Group& played = _groups[static_cast<std::size_t>(index)];
+    Group& played = _groups[static_cast<std::size_t>(index)];
     if (played.clips.empty()) return {};
     const Bus& bus = _buses[played.bus];
     if (bus.oneAtATime) StopChannels(-1, played.bus);
     const int channel = FreeChannel();
     if (channel < 0) return {};
     std::uniform_int_distribution<std::size_t> pick(0, played.clips.size() - 1);
-    const Clip& clip = played.clips[pick(_random)];
+    Clip& clip = played.clips[pick(_random)];
+    Mix_Chunk* chunk = Loaded(clip);
+    if (chunk == nullptr) return {};
     Voice& voice = _voices[static_cast<std::size_t>(channel)];
     voice = {.group = index, .volume = std::clamp(volume, 0.0f, 1.0f)};
     // The volume is set before the voice starts, so its first samples are already right.
     Mix_Volume(channel, MixerVolume(voice));
-    if (Mix_PlayChannel(channel, clip.chunk.get(), bus.loops) < 0) {
+    if (Mix_PlayChannel(channel, chunk, bus.loops) < 0) {
         voice = {};
         return {};
     }
@@ -266,12 +272,15 @@ void AudioManager::StopChannels(int group, int bus)
     }
 }
 
-AudioManager::Chunk AudioManager::LoadClip(const std::string& path) const
+Mix_Chunk* AudioManager::Loaded(Clip& clip) const
 {
-    if (!IsOpen()) return nullptr;
-    Chunk chunk(Mix_LoadWAV(path.c_str()));
-    if (!chunk) Debug::LogWarning("AudioManager: cannot load sound " + path + " (" + Mix_GetError() + "); it plays silence");
-    return chunk;
+    if (clip.chunk || clip.unreadable || !IsOpen()) return clip.chunk.get();
+    clip.chunk.reset(Mix_LoadWAV(clip.path.c_str()));
+    if (!clip.chunk) {
+        clip.unreadable = true;
+        Debug::LogWarning("AudioManager: cannot load sound " + clip.path + " (" + Mix_GetError() + "); it plays silence");
+    }
+    return clip.chunk.get();
 }
 
 } // namespace brindo

@@ -59,8 +59,10 @@ public:
     // False when no audio device could be opened (logged); every sound is then silent.
     [[nodiscard]] bool IsOpen() const { return _device != nullptr; }
 
-    // Registers a group and loads its clips. A clip that cannot be loaded is
-    // logged with its path and left out; a group without clips plays silence.
+    // Registers a group; each clip is loaded when it first plays, so start-up
+    // reads no sound. A clip whose file is missing is logged with its path and
+    // left out, one that cannot be decoded is logged when it would play; a
+    // group without clips plays silence.
     void AddGroup(const SoundGroupDefinition& definition);
     // Registers one group per name on `bus`, from <folder>/<name>.wav and its
     // variations <name>-2.wav, <name>-3.wav, ... when present.
@@ -114,7 +116,8 @@ private:
 
     struct Clip {
         std::string path;
-        Chunk chunk;
+        Chunk chunk;  // null until the clip first plays
+        bool unreadable = false;
     };
 
     struct Group {
@@ -142,7 +145,8 @@ private:
     bool Matches(const Voice& voice, int group, int bus) const;
     std::vector<int> SoundingChannels(int group, int bus) const;
     void StopChannels(int group, int bus);
-    Chunk LoadClip(const std::string& path) const;
+    // The clip's sound, loaded on first use; null when it cannot be read.
+    Mix_Chunk* Loaded(Clip& clip) const;
 
     DevicePointer _device;
     Bus _buses[2] = {{.name = BGM_BUS, .loops = -1, .oneAtATime = true}, {.name = FX_BUS}};
