@@ -1,23 +1,152 @@
-// SectionController: the score sheet of a match.
+// SectionController: the score sheet of a match — previews after each roll,
+// the turn end after a written row, the upper sub-total and its bonus, and
+// the tooltip switch.
 #include "game/SectionController.h"
 
+#include "apphelpers/AudioHelper.h"
+#include "apphelpers/DataHelper.h"
+#include "apphelpers/MMVibrationHelper.h"
+#include "game/FinalDice.h"
+#include "game/FinalDiceController.h"
+#include "game/GameMasterController.h"
+#include "game/IGamePage.h"
+#include "game/RollDiceController.h"
 #include "game/SectionItem.h"
+#include "game/rules/GameDefine.h"
+#include "platform/async/FrameAwaitables.h"
+#include "platform/di/DiContainer.h"
+#include "platform/tween/DOTween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UITweens.h"
+
+#include <algorithm>
+#include <cassert>
 
 namespace brindo {
+namespace {
 
-void SectionController::InjectFrom(DiContainer&) {}
-void SectionController::Init(IGamePage& gamePage) { _gamePageController = &gamePage; }
-void SectionController::CheckSectionAfterRoll(const std::vector<FinalDice*>&) {}
-void SectionController::ResetSectionViewScore() {}
-void SectionController::CheckSectionAfterSectionBtnClick() {}
-void SectionController::CheckSubTotalBonus() {}
-void SectionController::SetClearSubTotalBonus() {}
-void SectionController::SetEnableTooltip(bool enable) { _enableTooltip = enable; }
-void SectionController::SetHideTooltip() {}
-void SectionController::SetTooltipInfo() {}
+constexpr float LINE_COLOR_SECONDS = 0.5f;
+constexpr int UPPER_ROW_COUNT = 6;
+
+} // namespace
+
+void SectionController::InjectFrom(DiContainer& container)
+{
+    if (auto* target = container.TryResolve<Transform>("ScoreTransform")) scoreTransform = target;
+}
+
+void SectionController::SetSectionItems(std::vector<SectionItem*> items)
+{
+    assert(items.size() == SECTION_ITEM_COUNT && "the score sheet has 14 rows");
+    _sectionItemList = std::move(items);
+}
+
+void SectionController::Init(IGamePage& gamePage)
+{
+    assert(_sectionItemList.size() == SECTION_ITEM_COUNT && imageSubBonusLine != nullptr &&
+           "set the rows and the separator line before Init: build the sheet with ScoreSheet::Build");
+    _gamePageController = &gamePage;
+    _subTotalBonusRoutine.Stop();
+    for (int i = 0; i < SECTION_ITEM_COUNT; ++i) _sectionItemList[i]->Init(*this, i, scoreTransform);
+    _yatzyItem = _sectionItemList[static_cast<int>(eSectionItemType::Yatzy)];
+    _subTotalBonusItem = _sectionItemList[static_cast<int>(eSectionItemType::SubTotalBonus)];
+    _isSubTotalBonus = false;
+    SetSubBonusLineColor(0);
+    CheckSubTotalBonus();
+    _enableTooltip = false;
+    SetHideTooltip();
+}
+
+void SectionController::CheckSectionAfterRoll(const std::vector<FinalDice*>& finalDiceList)
+{
+    assert(finalDiceList.size() == _diceDotList.size() && "the kept row has five dice");
+    std::transform(finalDiceList.begin(), finalDiceList.end(), _diceDotList.begin(),
+                   [](const FinalDice* dice) { return dice->GetDiceDotCount(); });
+    for (SectionItem* item : _sectionItemList) item->CheckViewButtonScore(_diceDotList);
+    if (!CheckYatzy(_diceDotList)) return;
+    AudioHelper::Play(Fx::yatzy_success);
+    if (MMVibrationHelper* haptics = vibrationHelper()) haptics->PlayYatzy();
+    DataHelper::yatzyCount += 1;
+    _gamePageController->PlayYatzyAni(true);
+}
+
+void SectionController::ResetSectionViewScore()
+{
+    for (SectionItem* item : _sectionItemList) item->SetViewBtnScore(SectionItem::NO_PREVIEW);
+}
+
+void SectionController::CheckSectionAfterSectionBtnClick()
+{
+    CheckSubTotalBonus();
+    ResetSectionViewScore();
+    DataHelper::turnCount += 1;
+    _gamePageController->CheckTurnInfo();
+    GameMasterController& master = gameMasterController();
+    if (DataHelper::turnCount == GameDefine::MAX_TURN_COUNT) {
+        master.FlushGameOverReason(GameOverReason::Clear);
+        return;
+    }
+    master.finalDiceController->Reset();
+    master.rollDiceController->ResetAll();
+}
+
+void SectionController::CheckSubTotalBonus()
+{
+    if (_isSubTotalBonus) return;
+    int sum = 0;
+    for (int i = 0; i < UPPER_ROW_COUNT; ++i) sum += _sectionItemList[i]->GetFinalScore();
+    _subTotalBonusItem->SetLastSubTotal(std::min(sum, GameDefine::BONUS_SUB_TOTAL_COUNT));
+    if (sum >= GameDefine::BONUS_SUB_TOTAL_COUNT) _isSubTotalBonus = true;
+}
+
+void SectionController::SetClearSubTotalBonus() { _subTotalBonusRoutine = StartRoutine(InvokeSubTotalBonusAsync()); }
+
+Task<> SectionController::InvokeSubTotalBonusAsync()
+{
+    co_await Delay(SUB_TOTAL_BONUS_DELAY_SECONDS);
+    Invoke_SubTotalBonus();
+}
+
+void SectionController::Invoke_SubTotalBonus()
+{
+    AudioHelper::Play(Fx::subbonus_success);
+    _subTotalBonusItem->PlaySubTotalBonus();
+    DOColor(*imageSubBonusLine, colorSubBonusLine[1], LINE_COLOR_SECONDS);
+    gameMasterController().AddScore(GameDefine::SCORE_SUB_TOTAL_BONUS, ScoreType::SubTotalBonus);
+}
+
+void SectionController::SetSubBonusLineColor(int index)
+{
+    DOTween::Kill(*imageSubBonusLine);
+    imageSubBonusLine->color = colorSubBonusLine[static_cast<std::size_t>(index)];
+}
+
+void SectionController::SetEnableTooltip(bool enable)
+{
+    _enableTooltip = enable;
+    if (!enable) SetHideTooltip();
+}
+
+void SectionController::SetHideTooltip()
+{
+    for (SectionItem* item : _sectionItemList) item->HideTooltip();
+}
+
+void SectionController::SetTooltipInfo()
+{
+    for (SectionItem* item : _sectionItemList) item->SetTooltipInfo();
+}
+
 bool SectionController::CheckYatzy(const DiceFaces& faces) { return ScoreRules::IsYatzy(faces); }
-bool SectionController::IsCheckedYatzy() const { return false; }
-MMVibrationHelper* SectionController::vibrationHelper() const { return nullptr; }
-void SectionController::SetSectionItems(std::vector<SectionItem*> items) { _sectionItemList = std::move(items); }
+
+bool SectionController::IsCheckedYatzy() const { return _yatzyItem != nullptr && _yatzyItem->GetFinalScore() > 0; }
+
+GameMasterController& SectionController::gameMasterController() const
+{
+    assert(_gamePageController != nullptr && "SectionController::Init first");
+    return _gamePageController->gameMasterController();
+}
+
+MMVibrationHelper* SectionController::vibrationHelper() const { return gameMasterController().vibrationHelper(); }
 
 } // namespace brindo

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] bool IsCheckedYatzy() const;
 
     [[nodiscard]] const std::vector<SectionItem*>& sectionItemList() const { return _sectionItemList; }
+    [[nodiscard]] SectionItem& yatzyItem() const { return *_yatzyItem; }
+    [[nodiscard]] SectionItem& subTotalBonusItem() const { return *_subTotalBonusItem; }
     [[nodiscard]] const DiceFaces& diceDotList() const { return _diceDotList; }
     [[nodiscard]] bool isSubTotalBonus() const { return _isSubTotalBonus; }
     [[nodiscard]] IGamePage* gamePageController() const { return _gamePageController; }

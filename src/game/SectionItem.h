@@ -99,6 +99,7 @@ public:
     Text* textTooltipInfo = nullptr;
 
 private:
+    void AssertWired() const;
     void ResetView();
     void ShowSubTotal();
     void ShowJudgement();
