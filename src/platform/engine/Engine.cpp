@@ -172,14 +172,14 @@ void Engine::RunSystems(FramePhase phase)
 void Engine::StartPending()
 {
     while (!_toStart.empty()) {
-        auto pending = std::move(_toStart);
-        _toStart.clear();
-        for (const Handle<Component>& handle : pending) {
+        _starting.swap(_toStart);
+        for (const Handle<Component>& handle : _starting) {
             Component* component = handle.Get();
             if (component == nullptr || component->_started || !component->_active) continue;
             component->_started = true;
             component->Start();
         }
+        _starting.clear();
     }
 }
 

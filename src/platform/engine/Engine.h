@@ -111,6 +111,8 @@ private:
     std::vector<Component*> _fixedUpdates;
     std::vector<Component*> _lateUpdates;
     std::vector<Handle<Component>> _toStart;
+    // The batch being started; kept with _toStart so that neither loses its capacity.
+    std::vector<Handle<Component>> _starting;
     std::vector<Handle<GameObject>> _destroyObjects;
     std::vector<Handle<Component>> _destroyComponents;
     bool _quitRequested = false;

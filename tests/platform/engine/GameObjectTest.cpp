@@ -40,6 +40,31 @@ TEST_F(GameObjectTest, LifecycleStepsRunInOrderAcrossFrames)
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:Update"}));
 }
 
+// Starting one component may create another: it starts before the frame's updates.
+class Spawner : public Component {
+public:
+    void Start() override
+    {
+        g_calls.push_back("spawner:Start");
+        GameObject::Create("child", &transform()).AddComponent<Recorder>();
+    }
+};
+
+TEST_F(GameObjectTest, AComponentMadeWhileAnotherStartsStartsInTheSameFrame)
+{
+    for (int round = 0; round < 3; ++round) {
+        g_calls.clear();
+        GameObject& parent = GameObject::Create("spawner");
+        parent.AddComponent<Spawner>();
+        Frames(1);
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"spawner:Start", "child:Awake", "child:OnEnable", "child:Start",
+                                                     "child:Update"}))
+            << round;
+        GameObject::Destroy(parent);
+        Frames(1);
+    }
+}
+
 TEST_F(GameObjectTest, DeactivatingAParentDisablesTheSubtreeAndStopsUpdates)
 {
     GameObject& parent = GameObject::Create("p");
