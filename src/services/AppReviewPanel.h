@@ -1,24 +1,26 @@
 // AppReviewPanel: a star-rating prompt. Four stars or more offer the submit
-// button, which sends the player to the store page; fewer offer only closing.
-// The answer is remembered under "ShowReviewPopup" (2 submitted, 0 closed).
+// button, which opens the store page; fewer offer only closing. The answer
+// is remembered in the plain preference "ShowReviewPopup" (2 submitted, 0
+// closed). The layout sets the parts before the panel starts.
 #pragma once
 
-#include "services/IAppReviewPanelView.h"
+#include "platform/engine/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace brindo {
 
-class AppReviewPanel {
+class AppReviewPanel : public Component {
 public:
     static constexpr const char* SubmitCheckPrefsName = "ShowReviewPopup";
 
-    // Wires the view's buttons; the view must outlive the panel.
-    explicit AppReviewPanel(IAppReviewPanelView& view);
-    // The view's buttons call back into this object, so it stays where it is.
-    AppReviewPanel(const AppReviewPanel&) = delete;
-    AppReviewPanel& operator=(const AppReviewPanel&) = delete;
+    // Wires the buttons: star i lights stars 0..i; submit and both closes close.
+    void Start() override;
 
     // closeButton is the caption of both close buttons.
     void SetPanelString(const std::string& title, const std::string& subTitle, const std::string& closeButton,
@@ -26,18 +28,26 @@ public:
     // The action run after submit or close.
     void SetReviewPanel(std::function<void()> closeAction);
 
-    // Lights stars 0..amount.
     void ClickStarButton(int amount);
     void ClickSubmitButton();
     void ClickCloseButton();
 
-private:
-    using Button = IAppReviewPanelView::Button;
+    Handle<Text> titleText;
+    Handle<Text> subTitleText;
+    Handle<Text> closeButtonText;
+    Handle<Text> onlyCloseButtonText;
+    Handle<Text> submitButtonText;
+    // One button and one lit-star image per star, in order.
+    std::vector<Handle<Button>> starButton;
+    std::vector<Handle<Image>> starOnImgs;
+    Handle<Button> closeButton;
+    Handle<Button> onlyCloseButton;
+    Handle<Button> submitButton;
 
-    void ShowSubmit(bool offered);
+private:
+    void OfferSubmit(bool offered);
     void Close();
 
-    IAppReviewPanelView& _view;
     std::function<void()> _closeAction;
 };
 

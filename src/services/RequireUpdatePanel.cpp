@@ -1,11 +1,28 @@
-// The update panel's logic.
+// The update panel.
 #include "services/RequireUpdatePanel.h"
 
+#include "platform/engine/GameObject.h"
 #include "toolkit/Log.h"
 
-#include <algorithm>
-
 namespace brindo {
+namespace {
+
+void SetText(const Handle<Text>& text, const std::string& value)
+{
+    if (text) text->text = value;
+}
+
+void Show(const Handle<Button>& button, bool shown)
+{
+    if (button) button->gameObject().SetActive(shown);
+}
+
+void AddClick(const Handle<Button>& button, RequireUpdatePanel::Action action)
+{
+    if (button && action) button->onClick.AddListener(std::move(action));
+}
+
+} // namespace
 
 void RequireUpdatePanel::SetButtonString(const std::string& updateString, const std::string& closeString)
 {
@@ -15,9 +32,9 @@ void RequireUpdatePanel::SetButtonString(const std::string& updateString, const 
 void RequireUpdatePanel::SetButtonString(const std::string& updateString, const std::string& onlyUpdateString,
                                          const std::string& closeString)
 {
-    _view.SetButtonText(Button::Update, updateString);
-    _view.SetButtonText(Button::OnlyUpdate, onlyUpdateString);
-    _view.SetButtonText(Button::Close, closeString);
+    SetText(updateButtonText, updateString);
+    SetText(onlyUpdateButtonText, onlyUpdateString);
+    SetText(closeButtonText, closeString);
 }
 
 void RequireUpdatePanel::SetUpdatePanel(VersionState versionState, const std::string& mainString,
@@ -40,30 +57,27 @@ void RequireUpdatePanel::SetRequireUpdatePanel(const std::string& mainString, co
                                                Action updateButtonAction, Action closeButtonAction)
 {
     SetTexts(mainString, subString);
-    ShowOnly({Button::Update, Button::Close});
-    _view.AddButtonClick(Button::Update, std::move(updateButtonAction));
-    _view.AddButtonClick(Button::Close, std::move(closeButtonAction));
+    Show(closeButton, true);
+    Show(updateButton, true);
+    Show(onlyUpdateButton, false);
+    AddClick(updateButton, std::move(updateButtonAction));
+    AddClick(closeButton, std::move(closeButtonAction));
 }
 
 void RequireUpdatePanel::SetForceUpdatePanel(const std::string& mainString, const std::string& subString,
                                              Action updateButtonAction)
 {
     SetTexts(mainString, subString);
-    ShowOnly({Button::OnlyUpdate});
-    _view.AddButtonClick(Button::OnlyUpdate, std::move(updateButtonAction));
+    Show(onlyUpdateButton, true);
+    Show(updateButton, false);
+    Show(closeButton, false);
+    AddClick(onlyUpdateButton, std::move(updateButtonAction));
 }
 
 void RequireUpdatePanel::SetTexts(const std::string& mainString, const std::string& subString)
 {
-    _view.SetMainText(mainString);
-    _view.SetSubText(subString);
-}
-
-void RequireUpdatePanel::ShowOnly(std::initializer_list<Button> shown)
-{
-    for (const Button button : {Button::Update, Button::OnlyUpdate, Button::Close}) {
-        _view.SetButtonVisible(button, std::find(shown.begin(), shown.end(), button) != shown.end());
-    }
+    SetText(mainText, mainString);
+    SetText(subText, subString);
 }
 
 } // namespace brindo

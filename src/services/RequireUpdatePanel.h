@@ -1,24 +1,23 @@
-// RequireUpdatePanel: presents an optional update (update and close buttons)
-// or a forced one (only the only-update button), with texts and click
-// actions from the screen that shows it. Click actions are added, never
-// replaced: setting the panel up twice makes one click run both actions.
+// RequireUpdatePanel: presents an optional update (update and close
+// buttons) or a forced one (only the only-update button), with texts and
+// click actions from the screen that shows it. Click actions are added,
+// never replaced: setting the panel up twice makes one click run both.
+// The layout sets the parts; a part it leaves out is skipped.
 #pragma once
 
-#include "services/IRequireUpdatePanelView.h"
+#include "platform/engine/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "services/VersionState.h"
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 namespace brindo {
 
-class RequireUpdatePanel {
+class RequireUpdatePanel : public Component {
 public:
     using Action = std::function<void()>;
-
-    // The view must outlive the panel.
-    explicit RequireUpdatePanel(IRequireUpdatePanelView& view) : _view(view) {}
 
     // Update and only-update captions = updateString; close caption = closeString.
     void SetButtonString(const std::string& updateString, const std::string& closeString);
@@ -31,14 +30,17 @@ public:
                                Action closeButtonAction);
     void SetForceUpdatePanel(const std::string& mainString, const std::string& subString, Action updateButtonAction);
 
+    Handle<Text> mainText;
+    Handle<Text> subText;
+    Handle<Button> updateButton;
+    Handle<Text> updateButtonText;
+    Handle<Button> onlyUpdateButton;
+    Handle<Text> onlyUpdateButtonText;
+    Handle<Button> closeButton;
+    Handle<Text> closeButtonText;
+
 private:
-    using Button = IRequireUpdatePanelView::Button;
-
     void SetTexts(const std::string& mainString, const std::string& subString);
-    // Shows these buttons and hides the others.
-    void ShowOnly(std::initializer_list<Button> shown);
-
-    IRequireUpdatePanelView& _view;
 };
 
 } // namespace brindo

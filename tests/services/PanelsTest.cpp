@@ -1,149 +1,159 @@
 #include "ServiceTest.h"
+#include "platform/ui/UiFixture.h"
 
 #include "platform/device/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "services/AppReviewPanel.h"
 #include "services/RequireUpdatePanel.h"
 #include "services/StoreReview.h"
 #include "toolkit/Log.h"
 
-#include <map>
-
 using namespace brindo;
 using brindo::testing::LogCapture;
+using brindo::testing::OpenedAddresses;
 using brindo::testing::TemporaryFolder;
 
 namespace {
 
-// Panel layouts that keep their texts and buttons as plain values.
-class TextUpdateView final : public IRequireUpdatePanelView {
-public:
-    void SetMainText(const std::string& text) override { mainText = text; }
-    void SetSubText(const std::string& text) override { subText = text; }
-    void SetButtonText(Button button, const std::string& text) override { captions[button] = text; }
-    void SetButtonVisible(Button button, bool visible) override { shown[button] = visible; }
-    void AddButtonClick(Button button, std::function<void()> action) override
+class PanelTest : public brindo::testing::UiTest {
+protected:
+    PanelTest()
     {
-        clicks[button].push_back(std::move(action));
+        Log::SetLevel(Log::LogLevel::Verbose);
+        Application::SetDataDirectory(folder.path().string());
+        PlayerPrefs::Load();
     }
-    void Click(Button button)
+    ~PanelTest() override { Log::SetLevel(Log::LogLevel::None); }
+
+    // A button with its caption, centred at a point of the screen.
+    Button& MakeButton(const std::string& name, Vector2 at)
     {
-        for (auto& action : clicks[button]) action();
+        Button& button = UIFactory::CreateButton(name, canvas.transform(), "");
+        button.rectTransform().SetSizeDelta({160, 120});
+        button.rectTransform().SetPosition(Vector3(at));
+        return button;
+    }
+    static Handle<Text> CaptionOf(Button& button)
+    {
+        return button.transform().Find("Text")->gameObject().GetComponent<Text>();
+    }
+    Handle<Text> MakeText(const std::string& name) { return UIFactory::CreateText(name, canvas.transform(), ""); }
+
+    RequireUpdatePanel& MakeUpdatePanel()
+    {
+        auto& panel = GameObject::Create("RequireUpdatePanel", &canvas.transform()).AddComponent<RequireUpdatePanel>();
+        panel.mainText = MakeText("Main");
+        panel.subText = MakeText("Sub");
+        Button& update = MakeButton("Update", {300, 1000});
+        Button& onlyUpdate = MakeButton("OnlyUpdate", {540, 1000});
+        Button& close = MakeButton("Close", {780, 1000});
+        panel.updateButton = update;
+        panel.updateButtonText = CaptionOf(update);
+        panel.onlyUpdateButton = onlyUpdate;
+        panel.onlyUpdateButtonText = CaptionOf(onlyUpdate);
+        panel.closeButton = close;
+        panel.closeButtonText = CaptionOf(close);
+        return panel;
     }
 
-    std::string mainText, subText;
-    std::map<Button, std::string> captions;
-    std::map<Button, bool> shown;
-    std::map<Button, std::vector<std::function<void()>>> clicks;
+    TemporaryFolder folder;
+    LogCapture log;
 };
 
-class TextReviewView final : public IAppReviewPanelView {
-public:
-    explicit TextReviewView(int stars) : lit(static_cast<std::size_t>(stars), false), starClicks(lit.size()) {}
-
-    void SetText(Text part, const std::string& text) override { texts[part] = text; }
-    [[nodiscard]] int StarCount() const override { return static_cast<int>(lit.size()); }
-    void SetStarLit(int index, bool on) override { lit[static_cast<std::size_t>(index)] = on; }
-    void SetButtonVisible(Button button, bool visible) override { shown[button] = visible; }
-    void OnStarClick(int index, std::function<void()> action) override
-    {
-        starClicks[static_cast<std::size_t>(index)] = std::move(action);
-    }
-    void OnButtonClick(Button button, std::function<void()> action) override { clicks[button] = std::move(action); }
-
-    std::map<Text, std::string> texts;
-    std::vector<bool> lit;
-    std::vector<std::function<void()>> starClicks;
-    std::map<Button, bool> shown;
-    std::map<Button, std::function<void()>> clicks;
-};
-
-using UpdateButton = IRequireUpdatePanelView::Button;
-using ReviewButton = IAppReviewPanelView::Button;
+std::vector<bool> Shown(std::initializer_list<Handle<Button>> buttons)
+{
+    std::vector<bool> shown;
+    for (const Handle<Button>& button : buttons) shown.push_back(button->gameObject().activeSelf());
+    return shown;
+}
 
 } // namespace
 
-TEST(RequireUpdatePanelTest, ShowsTheButtonsOfTheVersionState)
+TEST_F(PanelTest, TheUpdatePanelShowsTheButtonsOfTheVersionState)
 {
-    TextUpdateView view;
-    RequireUpdatePanel panel(view);
+    RequireUpdatePanel& panel = MakeUpdatePanel();
     std::vector<std::string> clicked;
     panel.SetButtonString("Update", "Later");
-    EXPECT_EQ(view.captions, (std::map<UpdateButton, std::string>{
-                                 {UpdateButton::Update, "Update"}, {UpdateButton::OnlyUpdate, "Update"},
-                                 {UpdateButton::Close, "Later"}}));
+    EXPECT_EQ(panel.onlyUpdateButtonText->text, "Update");
+    EXPECT_EQ(panel.closeButtonText->text, "Later");
 
     panel.SetUpdatePanel(VersionState::RequireUpdate, "New version", "Update now?",
                          [&] { clicked.push_back("update"); }, [&] { clicked.push_back("close"); });
-    EXPECT_EQ(view.mainText, "New version");
-    EXPECT_EQ(view.shown, (std::map<UpdateButton, bool>{{UpdateButton::Update, true},
-                                                        {UpdateButton::OnlyUpdate, false},
-                                                        {UpdateButton::Close, true}}));
+    EXPECT_EQ(panel.mainText->text, "New version");
+    EXPECT_EQ(Shown({panel.updateButton, panel.onlyUpdateButton, panel.closeButton}),
+              (std::vector<bool>{true, false, true}));
+    Tap({780, 1000});
+    EXPECT_EQ(clicked, std::vector<std::string>{"close"});
 
+    // Set up again as forced: the update button keeps its earlier action too.
     panel.SetUpdatePanel(VersionState::RequireForceUpdate, "Update required", "", [&] { clicked.push_back("forced"); },
                          [&] { clicked.push_back("never"); });
-    EXPECT_EQ(view.shown, (std::map<UpdateButton, bool>{{UpdateButton::Update, false},
-                                                        {UpdateButton::OnlyUpdate, true},
-                                                        {UpdateButton::Close, false}}));
-    view.Click(UpdateButton::Update);
-    view.Click(UpdateButton::OnlyUpdate);
-    view.Click(UpdateButton::Close);
-    EXPECT_EQ(clicked, (std::vector<std::string>{"update", "forced", "close"}));
+    EXPECT_EQ(Shown({panel.updateButton, panel.onlyUpdateButton, panel.closeButton}),
+              (std::vector<bool>{false, true, false}));
+    Tap({540, 1000});
+    panel.SetRequireUpdatePanel("Again", "", [&] { clicked.push_back("update again"); }, {});
+    Tap({300, 1000});
+    EXPECT_EQ(clicked, (std::vector<std::string>{"close", "forced", "update", "update again"}));
 }
 
-TEST(RequireUpdatePanelTest, OtherStatesChangeNothing)
+TEST_F(PanelTest, OtherStatesChangeNothing)
 {
-    Log::SetLevel(Log::LogLevel::Verbose);
-    LogCapture log;
-    TextUpdateView view;
-    RequireUpdatePanel panel(view);
+    RequireUpdatePanel& panel = MakeUpdatePanel();
     panel.SetUpdatePanel(VersionState::Equal, "main", "sub", [] {}, [] {});
-    EXPECT_TRUE(view.mainText.empty());
-    EXPECT_TRUE(view.clicks.empty());
+    EXPECT_EQ(panel.mainText->text, "");
+    EXPECT_EQ(panel.updateButton->onClick.listenerCount(), 0);
     EXPECT_EQ(log.Count("[W] [RequireUpdatePanel] VersionState is not correct: Equal"), 1);
-    Log::SetLevel(Log::LogLevel::None);
 }
 
-TEST(AppReviewPanelTest, FourStarsOrMoreOfferTheStore)
+TEST_F(PanelTest, FourStarsOrMoreOfferTheStore)
 {
-    TemporaryFolder folder;
-    Application::SetDataDirectory(folder.path().string());
-    PlayerPrefs::Load();
-    const brindo::testing::OpenedAddresses browser;
-
-    TextReviewView view(5);
-    AppReviewPanel panel(view);
+    const OpenedAddresses browser;
+    auto& panel = GameObject::Create("AppReviewPanel", &canvas.transform()).AddComponent<AppReviewPanel>();
+    for (int i = 0; i < 5; ++i) {
+        Button& star = MakeButton("Star" + std::to_string(i), {140.0f + 200.0f * static_cast<float>(i), 800});
+        panel.starButton.push_back(star);
+        panel.starOnImgs.push_back(UIFactory::CreateImage("On" + std::to_string(i), star.transform()));
+    }
+    Button& close = MakeButton("Close", {300, 1200});
+    Button& submit = MakeButton("Submit", {780, 1200});
+    panel.closeButton = close;
+    panel.closeButtonText = CaptionOf(close);
+    panel.submitButton = submit;
+    panel.onlyCloseButton = MakeButton("OnlyClose", {540, 1400});
     int closed = 0;
     panel.SetReviewPanel([&] { ++closed; });
     panel.SetPanelString("Enjoying Brindo?", "Rate us", "Close", "Submit");
-    EXPECT_EQ(view.texts[IAppReviewPanelView::Text::OnlyClose], "Close");
-    EXPECT_EQ(view.shown, (std::map<ReviewButton, bool>{{ReviewButton::Close, false},
-                                                        {ReviewButton::OnlyClose, true},
-                                                        {ReviewButton::Submit, false}}));
+    EXPECT_EQ(panel.closeButtonText->text, "Close");
+    Frames(1);
+    EXPECT_EQ(Shown({panel.closeButton, panel.onlyCloseButton, panel.submitButton}),
+              (std::vector<bool>{false, true, false}));
 
-    view.starClicks[2]();
-    EXPECT_EQ(view.lit, (std::vector<bool>{true, true, true, false, false}));
-    EXPECT_TRUE(view.shown[ReviewButton::OnlyClose]);
-    EXPECT_FALSE(view.shown[ReviewButton::Submit]);
-    view.starClicks[3]();
-    EXPECT_EQ(view.lit, (std::vector<bool>{true, true, true, true, false}));
-    EXPECT_TRUE(view.shown[ReviewButton::Submit]);
-    EXPECT_TRUE(view.shown[ReviewButton::Close]);
-    EXPECT_FALSE(view.shown[ReviewButton::OnlyClose]);
+    const auto lit = [&] {
+        std::vector<bool> on;
+        for (const Handle<Image>& star : panel.starOnImgs) on.push_back(star->gameObject().activeSelf());
+        return on;
+    };
+    Tap({540, 800}); // the third star
+    EXPECT_EQ(lit(), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(Shown({panel.closeButton, panel.onlyCloseButton, panel.submitButton}),
+              (std::vector<bool>{false, true, false}));
+    Tap({740, 800}); // the fourth
+    EXPECT_EQ(lit(), (std::vector<bool>{true, true, true, true, false}));
+    EXPECT_EQ(Shown({panel.closeButton, panel.onlyCloseButton, panel.submitButton}),
+              (std::vector<bool>{true, false, true}));
 
-    view.clicks[ReviewButton::Submit]();
+    Tap({780, 1200});
     EXPECT_EQ(PlayerPrefs::GetInt(AppReviewPanel::SubmitCheckPrefsName), 2);
-    view.clicks[ReviewButton::OnlyClose]();
+    Tap({300, 1200});
     EXPECT_EQ(PlayerPrefs::GetInt(AppReviewPanel::SubmitCheckPrefsName, -1), 0);
     EXPECT_EQ(closed, 2);
     EXPECT_EQ(browser.Wait(1), std::vector<std::string>{"market://details?id=com.dworla.skillz.brindo"});
 }
 
-TEST(StoreReviewTest, TheDesktopHasNoReviewDialogAndSaysSo)
+TEST_F(PanelTest, TheDesktopHasNoStoreReviewDialogAndSaysSo)
 {
-    Log::SetLevel(Log::LogLevel::Verbose);
-    LogCapture log;
     StoreReview::Request();
     EXPECT_EQ(log.Count("[I] [StoreReview] in-app review requested; this platform has no store review dialog"), 1);
-    Log::SetLevel(Log::LogLevel::None);
 }
