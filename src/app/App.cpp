@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/DiceTableScene.h"
 #include "app/GalleryScene.h"
 #include "app/GameRuntime.h"
 #include "app/ScriptRunner.h"
@@ -8,8 +9,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Display.h"
+#include "game/PeriodScore.h"
+#include "game/rules/GameDefine.h"
+#include "storage/BundleSystem.h"
 #include "toolkit/Log.h"
 #include "toolkit/TraceWriter.h"
+#include "util/Console.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,12 +26,11 @@ namespace brindo {
 namespace {
 
 constexpr double TARGET_FRAME_SECONDS = 1.0 / 60.0;
-constexpr const char* BOOT_SCENE = "Boot";
 
 void RegisterScenes(SceneManager& scenes)
 {
-    scenes.Register(BOOT_SCENE, [] { GameObject::Create("Boot"); });
     scenes.Register(GalleryScene::NAME, &GalleryScene::Build);
+    scenes.Register(DiceTableScene::NAME, &DiceTableScene::Build);
 }
 
 // Sleeps away what is left of the frame, so a real-time run does not spin.
@@ -41,6 +45,15 @@ int Fail(const std::string& message)
 {
     std::fprintf(stderr, "brindo: %s\n", message.c_str());
     return 2;
+}
+
+// The records the game keeps across runs, loaded once per process.
+void LoadRecords()
+{
+    BundleSystem& bundles = BundleSystem::Instance();
+    bundles.Clear();
+    bundles.Register<PeriodScore>(GameDefines::PeriodScoreBundleName);
+    bundles.Load();
 }
 
 } // namespace
@@ -71,8 +84,13 @@ int App::Run()
 int App::RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, std::optional<ScriptRunner>& runner)
 {
     Engine& engine = runtime.engine();
+    LoadRecords();
+    GameObject& console = GameObject::Create("Console");
+    console.AddComponent<Console>();
+    GameObject::DontDestroyOnLoad(console);
     RegisterScenes(engine.scenes());
-    const std::string scene = _options.scene.empty() ? BOOT_SCENE : _options.scene;
+    // Until the title and game pages exist, the development table is where a run starts.
+    const std::string scene = _options.scene.empty() ? DiceTableScene::NAME : _options.scene;
     if (!engine.scenes().IsRegistered(scene)) return Fail("no scene is called " + scene);
     engine.scenes().LoadScene(scene);
     Log::Info("App", "Brindo " + Application::Version() + " in scene " + scene + "; data in " +

@@ -157,7 +157,7 @@ void BuildSounds(Transform& canvas)
         const float x = 8 + cellWidth * static_cast<float>(index % columns);
         const float y = -8 - cellHeight * static_cast<float>(index / columns);
         button.rectTransform().Place({0, 1}, {cellWidth - 12, cellHeight - 10}, {x, y});
-        if (Text* text = button.gameObject().GetComponentInChildren<Text>()) text->fontSize = 24;
+        if (Text* text = button.gameObject().GetComponentInChildren<Text>(true)) text->fontSize = 24;
         button.onClick.AddListener(std::move(play));
         ++index;
     };

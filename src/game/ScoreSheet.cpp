@@ -186,7 +186,7 @@ void BuildNormalContent(SectionItem& item, Transform& row)
     button.onClick.AddListener([&item] { item.OnClick_BtnScore(); });
     item.btnViewScore = &button;
     item.textBtnViewScore =
-        &StyleLabel(*button.gameObject().GetComponentInChildren<Text>(), SectionItem::PREVIEW_ZERO_FONT_SIZE, INK);
+        &StyleLabel(*button.gameObject().GetComponentInChildren<Text>(true), SectionItem::PREVIEW_ZERO_FONT_SIZE, INK);
 
     RectTransform& written = Rect("FinalScore", content, {ROW_SIZE.x, BUTTON_SIZE.y}, {0, BUTTON_TOP});
     item.textFinalScore = &Label("Text", written, FINAL_SCORE_FONT, INK);

@@ -2,9 +2,11 @@
 #include "platform/core/Debug.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 using namespace brindo;
@@ -62,4 +64,40 @@ TEST_F(AppTest, AScriptThatTapsAMissingObjectFailsTheRun)
 TEST_F(AppTest, AnUnknownSceneIsRefused)
 {
     EXPECT_EQ(App(HeadlessOptions("Nowhere")).Run(), 2);
+}
+
+TEST_F(AppTest, AScriptedMatchOnTheDiceTableReachesClearWithATraceThatAddsUp)
+{
+    std::ifstream source(std::string(BRINDO_TEST_SCRIPTS) + "/dicetable-match.txt");
+    std::stringstream text;
+    text << source.rdbuf();
+    std::string script = text.str();
+    const auto screenshot = folder / "table.png";
+    script.replace(script.find("{SCREENSHOT}"), std::string("{SCREENSHOT}").size(), screenshot.string());
+
+    Options options = HeadlessOptions("DiceTable");
+    options.frames = 20000;
+    options.fixedDeltaTime = 0.016f;
+    options.script = WriteScript(script);
+    options.trace = (folder / "match.jsonl").string();
+    ASSERT_EQ(App(options).Run(), 0);
+
+    std::ifstream trace(options.trace);
+    int rolls = 0;
+    int writes = 0;
+    long scored = 0;
+    nlohmann::json end;
+    for (std::string line; std::getline(trace, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "roll") ++rolls;
+        if (event["event"] == "write") ++writes;
+        if (event["event"] == "score") scored += event["score"].get<long>();
+        if (event["event"] == "end") end = event;
+    }
+    EXPECT_EQ(rolls, 13);
+    EXPECT_EQ(writes, 13);
+    ASSERT_FALSE(end.is_null());
+    EXPECT_EQ(end["reason"], "Clear");
+    EXPECT_EQ(end["score"].get<long>(), scored);
+    EXPECT_TRUE(std::filesystem::exists(screenshot));
 }

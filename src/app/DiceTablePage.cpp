@@ -1,0 +1,84 @@
+#include "app/DiceTablePage.h"
+
+#include "app/DiceTableScene.h"
+#include "apphelpers/AudioHelper.h"
+#include "apphelpers/DataHelper.h"
+#include "game/GameMasterController.h"
+#include "game/GameViewModel.h"
+#include "game/RollButtonController.h"
+#include "game/SectionController.h"
+#include "game/TimeManager.h"
+#include "game/rules/GameDefine.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace brindo {
+namespace {
+
+std::string Clock(float seconds)
+{
+    const int tenths = static_cast<int>(std::ceil(seconds * 10));
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d.%d", tenths / 600, tenths / 10 % 60, tenths % 10);
+    return text;
+}
+
+} // namespace
+
+void DiceTablePage::Construct(const Parts& parts)
+{
+    _gameMaster = &parts.gameMaster;
+    _sheet = &parts.sheet;
+    _rollButton = &parts.rollButton;
+    _status = &parts.status;
+    _result = &parts.result;
+    _newMatch = &parts.newMatch;
+    _newMatch->onClick.AddListener([] { Engine::Current().scenes().LoadScene(DiceTableScene::NAME); });
+}
+
+void DiceTablePage::Start()
+{
+    DataHelper::Init();
+    _gameMaster->gamePageController = this;
+    _sheet->Init(*this);
+    _rollButton->Init(*this);
+    _result->gameObject().SetActive(false);
+    _newMatch->gameObject().SetActive(false);
+    _gameOver = _gameMaster->GameOver().Subscribe([this](GameOverReason reason) {
+        if (reason != GameOverReason::None) ShowResult();
+    });
+    _gameMaster->NewGame();
+    _gameMaster->RunGame();
+    _rollButton->SetActive(true);
+    AudioHelper::Play(Bgm::bgm_ingame);
+}
+
+void DiceTablePage::Update()
+{
+    const int turn = std::min(DataHelper::turnCount + 1, GameDefine::MAX_TURN_COUNT);
+    _status->text = Clock(_gameMaster->timeManager().LeftTime()) + "   score " +
+                    std::to_string(_gameMaster->gameViewModel().ViewScore().Value()) + "   turn " +
+                    std::to_string(turn) + "/" + std::to_string(GameDefine::MAX_TURN_COUNT);
+}
+
+void DiceTablePage::CheckTurnInfo() {}
+
+void DiceTablePage::PlayYatzyAni(bool) {}
+
+void DiceTablePage::ShowResult()
+{
+    _gameMaster->timeManager().Stop();
+    _rollButton->SetActive(false);
+    const GameOverReason reason = _gameMaster->GameOver().Value();
+    _result->text = std::string(reason == GameOverReason::Clear ? "Sheet complete!" : "Time is up!") +
+                    "\nScore " + std::to_string(_gameMaster->gameViewModel().Score().Value());
+    _result->gameObject().SetActive(true);
+    _newMatch->gameObject().SetActive(true);
+}
+
+} // namespace brindo
