@@ -2,6 +2,11 @@
 # folder of tests/ one GoogleTest executable.
 
 set(BRINDO_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+# GCC 12 reports std::string copies as overlapping memcpy at -O3 (a known
+# false positive of its -Wrestrict); keep it visible but not fatal there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND BRINDO_WARNINGS -Wno-error=restrict)
+endif()
 
 # brindo_library(NAME <target> [DEPS <targets...>])
 # Builds every .cpp file of the calling folder into one static library.
