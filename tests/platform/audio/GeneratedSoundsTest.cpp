@@ -36,7 +36,7 @@ std::vector<ExpectedSound> ExpectedSounds()
 
 // One WAV file as SDL reads it.
 struct WavContents {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec audioFormat{};
     std::vector<std::int16_t> samples;
 };
 
@@ -44,7 +44,7 @@ bool LoadWav(const std::string& path, WavContents& contents)
 {
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &contents.spec, &buffer, &length) == nullptr) return false;
+    if (SDL_LoadWAV(path.c_str(), &contents.audioFormat, &buffer, &length) == nullptr) return false;
     contents.samples.resize(length / 2);
     std::copy_n(buffer, contents.samples.size() * 2, reinterpret_cast<Uint8*>(contents.samples.data()));
     SDL_FreeWAV(buffer);
@@ -61,10 +61,10 @@ TEST(GeneratedSounds, EverySoundIsAnAudibleMonoWavOfItsExpectedLength)
         SCOPED_TRACE(sound.name);
         WavContents wav;
         ASSERT_TRUE(LoadWav((folder / (sound.name + ".wav")).string(), wav)) << SDL_GetError();
-        EXPECT_EQ(wav.spec.format, AUDIO_S16LSB);
-        EXPECT_EQ(wav.spec.channels, 1);
-        EXPECT_EQ(wav.spec.freq, 44100);
-        const double seconds = static_cast<double>(wav.samples.size()) / wav.spec.freq;
+        EXPECT_EQ(wav.audioFormat.format, AUDIO_S16LSB);
+        EXPECT_EQ(wav.audioFormat.channels, 1);
+        EXPECT_EQ(wav.audioFormat.freq, 44100);
+        const double seconds = static_cast<double>(wav.samples.size()) / wav.audioFormat.freq;
         EXPECT_GE(seconds, sound.minSeconds);
         EXPECT_LE(seconds, sound.maxSeconds);
         int peak = 0;
