@@ -1,5 +1,6 @@
 #include "app/DiceTableScene.h"
 
+#include "apphelpers/Palette.h"
 #include "app/DiceTablePage.h"
 #include "apphelpers/MMVibrationHelper.h"
 #include "apphelpers/MMVibrationPatternSet.h"
@@ -29,8 +30,6 @@
 namespace brindo {
 namespace {
 
-const Color INK = Color::FromHex("#243A57");
-const Color CREAM = Color::FromHex("#FBF3E4");
 constexpr float STATUS_HEIGHT = 110;
 constexpr float SHEET_RAISE = 160;
 
@@ -57,7 +56,7 @@ void CreateGameCamera()
 {
     GameObject& cameraObject = GameObject::Create("GameCamera");
     cameraObject.SetTag(Camera::GAME_CAMERA_TAG);
-    cameraObject.AddComponent<Camera>().backgroundColor = CREAM;
+    cameraObject.AddComponent<Camera>().backgroundColor = Palette::CREAM;
 }
 
 Text& CreateStatusLine(RectTransform& screen)
@@ -98,7 +97,7 @@ void DiceTableScene::Build()
     DiceTray tray = DiceTray::Build(world.transform(), screen);
 
     Text& result = UIFactory::CreateText("Result", screen, "", 64);
-    result.color = INK;
+    result.color = Palette::INK;
     result.alignment = TextAnchor::MiddleCenter;
     result.rectTransform().Place({0.5f, 0.5f}, {900, 220}, {0, -80});
     Button& newMatch = UIFactory::CreateButton("NewMatchButton", screen, "New match", Sprites::Load("UI/btn_primary"));

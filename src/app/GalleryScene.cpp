@@ -1,5 +1,6 @@
 #include "app/GalleryScene.h"
 
+#include "apphelpers/Palette.h"
 #include "apphelpers/AudioEnums.h"
 #include "apphelpers/AudioHelper.h"
 #include "game/rules/GameDefine.h"
@@ -33,10 +34,6 @@
 namespace brindo {
 namespace {
 
-const Color INK = Color::FromHex("#243A57");
-const Color CREAM = Color::FromHex("#FBF3E4");
-const Color TEAL = Color::FromHex("#1E7B78");
-const Color CORAL = Color::FromHex("#EE6C4D");
 constexpr float WORLD_UNITS_HIGH = 19.2f;  // 100 reference pixels per world unit
 
 // A titled card at a vertical band of the 1080 × 1920 canvas (top and height in reference pixels).
@@ -47,7 +44,7 @@ RectTransform& Section(Transform& canvas, const std::string& title, float top, f
     RectTransform& rect = card.rectTransform();
     rect.Place({0.5f, 1}, {1020, height}, {0, -top});
     Text& label = UIFactory::CreateText("Title", rect, title, 34);
-    label.color = TEAL;
+    label.color = Palette::TEAL;
     label.fontStyle = FontStyle::Bold;
     label.rectTransform().Place({0, 1}, {600, 50}, {40, -18});
     return rect;
@@ -57,7 +54,7 @@ Text& Label(Transform& parent, const std::string& name, const std::string& text,
             int fontSize = 30)
 {
     Text& label = UIFactory::CreateText(name, parent, text, fontSize);
-    label.color = INK;
+    label.color = Palette::INK;
     label.alignment = TextAnchor::MiddleLeft;
     label.rectTransform().Place(anchor, size);
     return label;
@@ -186,7 +183,7 @@ void BuildTray(Transform& canvas)
     cameraObject.SetTag(Camera::GAME_CAMERA_TAG);
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.orthographicSize = WORLD_UNITS_HIGH / 2;
-    camera.backgroundColor = CREAM;
+    camera.backgroundColor = Palette::CREAM;
 
     GameObject& tray = GameObject::Create("Tray");
     tray.transform().SetLocalPosition({0, -7.4f, 0});
@@ -234,7 +231,7 @@ void GalleryScene::Build()
 {
     GameObject& canvas = UIFactory::CreateCanvas("Gallery", 10);
     Text& title = UIFactory::CreateText("Heading", canvas.transform(), "Brindo toolkit", 56);
-    title.color = CORAL;
+    title.color = Palette::CORAL;
     title.fontStyle = FontStyle::Bold;
     title.alignment = TextAnchor::MiddleCenter;
     title.rectTransform().Place({0.5f, 1}, {1000, 100}, {0, -6});

@@ -1,5 +1,6 @@
 #include "game/DiceTray.h"
 
+#include "apphelpers/Palette.h"
 #include "game/Dice.h"
 #include "game/FinalDice.h"
 #include "game/FinalDiceController.h"
@@ -69,7 +70,6 @@ constexpr float ROLL_ICON_PIXELS = 112;
 constexpr float LAMP_PIXELS = 64;
 constexpr float FIRST_LAMP_X = 70;
 constexpr float LAMP_SPACING = 70;
-const Color INK = Color::FromHex("#243A57");
 
 float ToWorld(float pixels) { return pixels / DiceTray::PIXELS_PER_UNIT; }
 Vector2 ToWorld(Vector2 pixels) { return pixels / DiceTray::PIXELS_PER_UNIT; }
@@ -253,7 +253,7 @@ RollButtonController& BuildRollButton(RectTransform& uiParent)
     controller.btnRoll = &face.gameObject().AddComponent<Button>();
     controller.btnRoll->onClick.AddListener([&controller] { controller.OnClock_Roll(); });
     CreateFixedImage("Icon", face.transform(), "UI/icon_dice", {ROLL_ICON_PIXELS, ROLL_ICON_PIXELS},
-                     ROLL_ICON_POSITION, INK);
+                     ROLL_ICON_POSITION, Palette::INK);
     for (int i = 0; i < 3; ++i) {
         const Vector2 position{FIRST_LAMP_X + LAMP_SPACING * static_cast<float>(i), ROLL_FACE_RAISE};
         controller.imageRollCountBg.push_back(&CreateFixedImage("Lamp" + std::to_string(i), face.transform(),

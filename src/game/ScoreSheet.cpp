@@ -5,6 +5,7 @@
 #include "game/ScoreSheet.h"
 
 #include "apphelpers/LocalizeHelper.h"
+#include "apphelpers/Palette.h"
 #include "game/SectionController.h"
 #include "game/SectionItem.h"
 #include "game/rules/GameEnums.h"
@@ -25,11 +26,6 @@
 namespace brindo {
 namespace {
 
-constexpr Color IVORY{1.0f, 251 / 255.0f, 242 / 255.0f, 1};
-constexpr Color TAN{216 / 255.0f, 191 / 255.0f, 152 / 255.0f, 1};
-constexpr Color CORAL{238 / 255.0f, 108 / 255.0f, 77 / 255.0f, 1};
-constexpr Color MUSTARD{237 / 255.0f, 179 / 255.0f, 60 / 255.0f, 1};
-constexpr Color INK{36 / 255.0f, 58 / 255.0f, 87 / 255.0f, 1};
 
 // The sheet: below the status bar, as wide as the reference screen.
 constexpr float SHEET_TOP = 300;
@@ -80,10 +76,10 @@ struct JudgePlate {
 };
 // Indexed by eImageText.
 constexpr std::array<JudgePlate, 4> JUDGE_PLATES{{
-    {"UI/judge_oops", IVORY},
-    {"UI/judge_good", IVORY},
-    {"UI/judge_great", INK},
-    {"UI/judge_perfect", IVORY},
+    {"UI/judge_oops", Palette::IVORY},
+    {"UI/judge_good", Palette::IVORY},
+    {"UI/judge_great", Palette::INK},
+    {"UI/judge_perfect", Palette::IVORY},
 }};
 
 RectTransform& Rect(const std::string& name, Transform& parent, Vector2 size, Vector2 topCentre)
@@ -126,7 +122,7 @@ Text& Label(const std::string& name, Transform& parent, int fontSize, Color colo
 Text& FlyingText(const std::string& name, Transform& parent, Vector2 topCentre)
 {
     RectTransform& holder = Rect(name, parent, {0, 0}, topCentre);
-    Text& text = Label("Text", holder, FLYING_FONT, CORAL);
+    Text& text = Label("Text", holder, FLYING_FONT, Palette::CORAL);
     text.rectTransform().Place({0.5f, 0.5f}, {200, 80});
     text.gameObject().SetActive(false);
     return text;
@@ -186,15 +182,15 @@ void BuildNormalContent(SectionItem& item, Transform& row)
     button.onClick.AddListener([&item] { item.OnClick_BtnScore(); });
     item.btnViewScore = &button;
     item.textBtnViewScore =
-        &StyleLabel(*button.gameObject().GetComponentInChildren<Text>(true), SectionItem::PREVIEW_ZERO_FONT_SIZE, INK);
+        &StyleLabel(*button.gameObject().GetComponentInChildren<Text>(true), SectionItem::PREVIEW_ZERO_FONT_SIZE, Palette::INK);
 
     RectTransform& written = Rect("FinalScore", content, {ROW_SIZE.x, BUTTON_SIZE.y}, {0, BUTTON_TOP});
-    item.textFinalScore = &Label("Text", written, FINAL_SCORE_FONT, INK);
+    item.textFinalScore = &Label("Text", written, FINAL_SCORE_FONT, Palette::INK);
 
     Image& badge = Picture("YatzyBonus", content, "UI/badge", BADGE_SIZE, {0, BADGE_TOP});
     item.imageYatzyBonusObj = &badge;
-    item.colorImageYatzyBonus = {MUSTARD, CORAL};
-    item.textYatzyBonus = &Label("Text", badge.transform(), BADGE_FONT, INK);
+    item.colorImageYatzyBonus = {Palette::MUSTARD, Palette::CORAL};
+    item.textYatzyBonus = &Label("Text", badge.transform(), BADGE_FONT, Palette::INK);
 }
 
 void BuildSubTotalContent(SectionItem& item, Transform& row)
@@ -203,11 +199,11 @@ void BuildSubTotalContent(SectionItem& item, Transform& row)
     content.Stretch();
     item.SubTotalBonusObj = &content.gameObject();
 
-    Image& badge = Picture("Bonus", content, "UI/badge", BONUS_BADGE_SIZE, {0, BONUS_BADGE_TOP}, INK);
-    item.textSubTotalBonus = &Label("Text", badge.transform(), BONUS_BADGE_FONT, IVORY);
+    Image& badge = Picture("Bonus", content, "UI/badge", BONUS_BADGE_SIZE, {0, BONUS_BADGE_TOP}, Palette::INK);
+    item.textSubTotalBonus = &Label("Text", badge.transform(), BONUS_BADGE_FONT, Palette::IVORY);
 
     RectTransform& counter = Rect("Counter", content, {ROW_SIZE.x, 46}, {0, COUNTER_TOP});
-    item.textSubTotal = &Label("Text", counter, COUNTER_FONT, INK);
+    item.textSubTotal = &Label("Text", counter, COUNTER_FONT, Palette::INK);
 
     Image& track = Picture("Bar", content, "UI/slider_track", BAR_SIZE, {0, BAR_TOP});
     Image& fill = UIFactory::CreateImage("Fill", track.transform(), Sprites::Load("UI/slider_fill"));
@@ -256,7 +252,7 @@ void BuildTooltip(SectionItem& item, Transform& row)
     body.rectTransform().Place({0.5f, 0}, TOOLTIP_BODY_SIZE);
     body.raycastTarget = false;
     item.tooltipRectTransform = &body.rectTransform();
-    Text& info = Label("Text", body.transform(), TOOLTIP_MAX_FONT, IVORY);
+    Text& info = Label("Text", body.transform(), TOOLTIP_MAX_FONT, Palette::IVORY);
     info.rectTransform().Stretch({28, 18}, {28, 18});
     info.fontStyle = FontStyle::Normal;
     info.horizontalOverflow = HorizontalWrapMode::Wrap;
@@ -308,9 +304,9 @@ SectionController& ScoreSheet::Build(RectTransform& uiParent, Transform* scoreTa
     for (int i = 0; i < SECTION_ITEM_COUNT; ++i) items.push_back(&BuildRow(sheet, i));
     controller.SetSectionItems(std::move(items));
 
-    Image& line = Picture("SubBonusLine", sheet, "UI/line", SEPARATOR_SIZE, {0, SEPARATOR_TOP}, TAN);
+    Image& line = Picture("SubBonusLine", sheet, "UI/line", SEPARATOR_SIZE, {0, SEPARATOR_TOP}, Palette::TAN);
     controller.imageSubBonusLine = &line;
-    controller.colorSubBonusLine = {TAN, MUSTARD};
+    controller.colorSubBonusLine = {Palette::TAN, Palette::MUSTARD};
     controller.scoreTransform = scoreTarget;
     return controller;
 }
