@@ -1,0 +1,149 @@
+// Test support for the navigator: a navigator with its layers, views made
+// one frame after they are asked for, and a journal of their life cycle.
+#pragma once
+#include "TestEngine.h"
+#include "navigation/PageController.h"
+#include "navigation/PopupController.h"
+#include "navigation/SingleNavigation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/async/FrameAwaitables.h"
+#include "platform/ui/RectTransform.h"
+#include "toolkit/Log.h"
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace brindo::testing {
+
+inline std::vector<std::string>& Journal()
+{
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+// Writes "<object name>:<step>" for every step a navigator drives.
+template <typename Base>
+class JournalView : public Base {
+public:
+    bool failPrepare = false;
+    void Close(DialogResult result)
+        requires std::is_base_of_v<PopupController, Base>
+    {
+        this->SetResult(result);
+        this->Navigation->PopAsync(true, TransitionType::None).Forget();
+    }
+
+protected:
+    void Note(const std::string& step) { Journal().push_back(this->name() + ":" + step); }
+    Task<> OnPrepareAsync(Parameters& parameters) override
+    {
+        Note("prepare");
+        if (failPrepare) throw std::runtime_error("prepare failed");
+        return Base::OnPrepareAsync(parameters);
+    }
+    void OnPush(Parameters& parameters) override { Note("push"), Base::OnPush(parameters); }
+    void OnPop() override { Note("pop"), Base::OnPop(); }
+    void OnPopComplete() override { Note("popComplete"), Base::OnPopComplete(); }
+    Task<> OnShowAsync() override { return Note("show"), Base::OnShowAsync(); }
+    Task<> OnHideAsync() override { return Note("hide"), Base::OnHideAsync(); }
+    void OnForeground(const std::string& from) override { Note("foreground<" + from); }
+    void OnBackground(const std::string& by) override { Note("background>" + by); }
+    void OnTransitionComplete() override { Note("transitionComplete"); }
+    void OnTeardown() override { Note("teardown"), Base::OnTeardown(); }
+};
+
+using TestPage = JournalView<PageController>;
+using TestPopup = JournalView<PopupController>;
+using TestSystem = JournalView<SystemDialogController>;
+
+struct Outcome {
+    bool done = false;
+    std::string error;
+    ViewController* view = nullptr;
+};
+
+inline Task<> Track(Task<> task, Outcome& outcome)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception& failure) {
+        outcome.error = failure.what();
+    }
+    outcome.done = true;
+}
+
+inline Task<> Track(Task<ViewController*> task, Outcome& outcome)
+{
+    try {
+        outcome.view = co_await std::move(task);
+    } catch (const std::exception& failure) {
+        outcome.error = failure.what();
+    }
+    outcome.done = true;
+}
+
+// Makes a view one frame after it is asked for: "Popup..." names are popups,
+// "System..." system dialogs, "Broken..." pages whose preparation fails.
+inline Task<ViewController*> SpawnTestView(std::string name, Transform* parent)
+{
+    co_await NextFrame();
+    GameObject& object = GameObject::Create<RectTransform>(name, parent);
+    if (name.starts_with("Popup")) co_return &object.AddComponent<TestPopup>();
+    if (name.starts_with("System")) co_return &object.AddComponent<TestSystem>();
+    auto& page = object.AddComponent<TestPage>();
+    page.failPrepare = name.starts_with("Broken");
+    co_return &page;
+}
+
+class NavigationTest : public EngineTest {
+protected:
+    NavigationTest()
+    {
+        Journal().clear();
+        nav.BuildLayers();
+        nav.SpawnAsync = [](const std::string& name, Transform* parent) { return SpawnTestView(name, parent); };
+        nav.Despawn = [](GameObject& instance) { GameObject::Destroy(instance); };
+        Frames(1);
+    }
+
+    static Configuration Request(const std::string& name, TransitionType transition = TransitionType::None)
+    {
+        const ContentLayer layer = name.starts_with("Popup")    ? ContentLayer::Popup
+                                   : name.starts_with("System") ? ContentLayer::System
+                                                                : ContentLayer::Page;
+        return Configuration::Builder()
+            .SetName(name, TemplateNaming::SameAsName)
+            .SetLayer(layer)
+            .SetTransitionType(transition)
+            .Build();
+    }
+
+    // Pushes and runs frames until the push has ended.
+    ViewController* Open(const std::string& name)
+    {
+        Outcome outcome;
+        Track(nav.PushAsync(Request(name)), outcome).Forget();
+        RunUntil(outcome);
+        EXPECT_EQ(outcome.error, "");
+        return outcome.view;
+    }
+
+    void RunUntil(const Outcome& outcome, int limit = 100)
+    {
+        for (int i = 0; i < limit && !outcome.done; ++i) Frames(1);
+        ASSERT_TRUE(outcome.done);
+    }
+
+    std::vector<std::string> TakeJournal() { return std::exchange(Journal(), {}); }
+
+    std::vector<std::string> StackNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& record : nav.ViewStack()) names.push_back(record.Name);
+        return names;
+    }
+
+    SingleNavigation& nav = GameObject::Create<RectTransform>("Navigator").AddComponent<SingleNavigation>();
+};
+
+} // namespace brindo::testing
