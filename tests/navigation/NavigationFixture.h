@@ -118,13 +118,17 @@ protected:
             .Build();
     }
 
-    // Pushes and runs frames until the push has ended.
-    ViewController* Open(const std::string& name)
+    // Pushes and runs frames until the push has ended; the failure text, if any, in `error`.
+    ViewController* Open(const std::string& name, std::string* error = nullptr)
     {
         Outcome outcome;
         Track(nav.PushAsync(Request(name)), outcome).Forget();
         RunUntil(outcome);
-        EXPECT_EQ(outcome.error, "");
+        if (error != nullptr) {
+            *error = outcome.error;
+        } else {
+            EXPECT_EQ(outcome.error, "");
+        }
         return outcome.view;
     }
 
