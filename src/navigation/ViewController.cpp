@@ -69,28 +69,28 @@ void ViewController::Push(Parameters& parameters)
 Task<> ViewController::ShowAsync()
 {
     if (_showed) co_return;
-    auto& tasks = ListPool<Task<>>::Get();
-    if (effector != nullptr) tasks.push_back(effector->ShowAsync(Token()));
-    tasks.push_back(OnShowAsync());
-    for (SubViewController* subView : _subViews) {
-        if (subView->isShowOnPushed) tasks.push_back(subView->ShowAsync());
-    }
-    co_await AwaitAll(tasks);
+    co_await AwaitAll(CollectVisibilityTasks(Visibility::Show));
     _showed = true;
 }
 
 Task<> ViewController::HideAsync()
 {
     if (!_showed) co_return;
-    auto& tasks = ListPool<Task<>>::Get();
-    if (effector != nullptr) tasks.push_back(effector->HideAsync(Token()));
-    tasks.push_back(OnHideAsync());
-    for (SubViewController* subView : _subViews) {
-        if (subView->isShowOnPushed) tasks.push_back(subView->HideAsync());
-    }
-    co_await AwaitAll(tasks);
+    co_await AwaitAll(CollectVisibilityTasks(Visibility::Hide));
     if (_onHide) _onHide->OnNext(Unit{});
     _showed = false;
+}
+
+std::vector<Task<>>& ViewController::CollectVisibilityTasks(Visibility change)
+{
+    const bool show = change == Visibility::Show;
+    auto& tasks = ListPool<Task<>>::Get();
+    if (effector != nullptr) tasks.push_back(show ? effector->ShowAsync(Token()) : effector->HideAsync(Token()));
+    tasks.push_back(show ? OnShowAsync() : OnHideAsync());
+    for (SubViewController* subView : _subViews) {
+        if (subView->isShowOnPushed) tasks.push_back(show ? subView->ShowAsync() : subView->HideAsync());
+    }
+    return tasks;
 }
 
 void ViewController::ForceShow()

@@ -92,7 +92,11 @@ protected:
     [[nodiscard]] RectTransform* rectTransform() const { return _rectTransform; }
 
 private:
+    enum class Visibility { Show, Hide };
+
     void DiscoverSubViews(GameObject& node);
+    // The effect, the view's own step and the following sub-views' steps, in a pooled list.
+    std::vector<Task<>>& CollectVisibilityTasks(Visibility change);
     void DropCts();
 
     std::vector<SubViewController*> _subViews;

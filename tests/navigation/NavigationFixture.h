@@ -2,6 +2,7 @@
 // one frame after they are asked for, and a journal of their life cycle.
 #pragma once
 #include "TestEngine.h"
+#include "platform/core/Debug.h"
 #include "navigation/PageController.h"
 #include "navigation/PopupController.h"
 #include "navigation/SingleNavigation.h"
@@ -55,6 +56,26 @@ protected:
 using TestPage = JournalView<PageController>;
 using TestPopup = JournalView<PopupController>;
 using TestSystem = JournalView<SystemDialogController>;
+
+// Collects the warnings logged while it lives.
+class WarningLog {
+public:
+    WarningLog()
+        : _listener(Debug::Listen([this](const std::string& message, const std::string&, LogType) {
+              lines.push_back(message);
+          }))
+    {
+        Log::SetLevel(Log::LogLevel::Warning);
+    }
+    WarningLog(const WarningLog&) = delete;
+    WarningLog& operator=(const WarningLog&) = delete;
+    ~WarningLog() { Log::SetLevel(Log::LogLevel::None); }
+
+    std::vector<std::string> lines;
+
+private:
+    DebugListener _listener;
+};
 
 struct Outcome {
     bool done = false;

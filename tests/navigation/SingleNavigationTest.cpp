@@ -1,7 +1,6 @@
 // The navigator's serialization, stacks, refusals, life-cycle order and back key.
 #include "NavigationFixture.h"
 #include "navigation/ParametersPool.h"
-#include "platform/core/Debug.h"
 
 namespace brindo::testing {
 namespace {
@@ -10,18 +9,14 @@ using Names = std::vector<std::string>;
 
 TEST_F(NavigationTest, TwoPushesInOneFrameRunOneAfterTheOther)
 {
-    Log::SetLevel(Log::LogLevel::Warning);
-    Names warnings;
-    auto listener = Debug::Listen([&](const std::string& message, const std::string&, LogType) {
-        warnings.push_back(message);
-    });
+    WarningLog log;
+    const Names& warnings = log.lines;
     Outcome first;
     Outcome second;
     Track(nav.PushAsync(Request("Title")), first).Forget();
     Track(nav.PushAsync(Request("PopupA")), second).Forget();
     EXPECT_TRUE(nav.IsBusy());
     RunUntil(second);
-    Log::SetLevel(Log::LogLevel::None);
 
     EXPECT_EQ(first.error, "");
     EXPECT_EQ(second.error, "");

@@ -4,7 +4,6 @@
 #include "navigation/ParametersPool.h"
 #include "navigation/SubViewController.h"
 #include "navigation/ViewControllerElement.h"
-#include "platform/core/Debug.h"
 
 namespace brindo::testing {
 namespace {
@@ -20,11 +19,8 @@ protected:
 
 TEST_F(ViewControllerTest, MissingParametersYieldTheDefaultWithTheirWarnings)
 {
-    Log::SetLevel(Log::LogLevel::Warning);
-    Names warnings;
-    auto listener = Debug::Listen([&](const std::string& message, const std::string&, LogType) {
-        warnings.push_back(message);
-    });
+    WarningLog log;
+    const Names& warnings = log.lines;
     Parameters parameters;
     parameters.Set("count", 3);
     EXPECT_EQ(parameters.GetValue<int>("count"), 3);
@@ -32,7 +28,6 @@ TEST_F(ViewControllerTest, MissingParametersYieldTheDefaultWithTheirWarnings)
     EXPECT_EQ(parameters.GetValue<bool>("flag"), false);
     EXPECT_EQ(parameters.GetValueOrDefault<int>("quiet", 7, false), 7);
     EXPECT_THROW((void)parameters.GetValue<bool>("count"), std::bad_any_cast);
-    Log::SetLevel(Log::LogLevel::None);
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[0].find("[Parameters] Did not find expected value 'missing' in dictionary. Set default value(7)!"),
               std::string::npos);
