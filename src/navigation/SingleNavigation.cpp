@@ -116,6 +116,35 @@ private:
     bool _begun = false;
 };
 
+// A record taken off its stack to be closed: released once, also when a step fails before its release.
+class SingleNavigation::ClosingRecord {
+public:
+    ClosingRecord(SingleNavigation& navigation, ViewDescription desc)
+        : _navigation(&navigation), _desc(std::move(desc))
+    {
+    }
+    ClosingRecord(const ClosingRecord&) = delete;
+    ClosingRecord& operator=(const ClosingRecord&) = delete;
+    ~ClosingRecord()
+    {
+        SingleNavigation* navigation = _navigation.Get();
+        if (_released || navigation == nullptr || !navigation->Despawn) return;
+        navigation->ReleaseViewDesc(_desc);
+    }
+    [[nodiscard]] const std::string& Name() const { return _desc.Name; }
+    [[nodiscard]] ViewController* View() const { return _desc.View.Get(); }
+    void Release()
+    {
+        _released = true;
+        _navigation->ReleaseViewDesc(_desc);
+    }
+
+private:
+    Handle<SingleNavigation> _navigation;
+    ViewDescription _desc;
+    bool _released = false;
+};
+
 void SingleNavigation::Awake()
 {
     ComponentSingleton<SingleNavigation>::Awake();
@@ -319,31 +348,31 @@ Task<> SingleNavigation::PopAsync(bool restoreLast, TransitionType transitionTyp
     co_await WaitUntilFree();
     if (_viewStack.size() <= 1 && _systemViewStack.empty()) throw NavigationException(NOTHING_TO_POP);
     if (_viewStack.empty()) throw NavigationException(NOTHING_TO_POP);
-    ViewDescription popped = PopTop(_viewStack);
-    BusyScope busy(*this, popped.Name);
+    ClosingRecord popped(*this, PopTop(_viewStack));
+    BusyScope busy(*this, popped.Name());
     TransitionScope transition(*this);
     co_await transition.Begin(transitionType);
-    if (restoreLast) co_await RestoreToForegroundAsync(popped.Name);
-    if (ViewController* view = popped.View.Get()) co_await view->HideAsync();
-    ReleaseViewDesc(popped);
+    if (restoreLast) co_await RestoreToForegroundAsync(popped.Name());
+    if (ViewController* view = popped.View()) co_await view->HideAsync();
+    popped.Release();
     co_await transition.End(transitionType);
     busy.Unlock();
-    if (ViewController* view = popped.View.Get()) view->PopComplete();
+    if (ViewController* view = popped.View()) view->PopComplete();
 }
 
 Task<> SingleNavigation::PopSystemAsync()
 {
     co_await WaitUntilFree();
     if (_systemViewStack.empty()) throw NavigationException(NOTHING_TO_POP);
-    ViewDescription popped = PopTop(_systemViewStack);
-    BusyScope busy(*this, popped.Name);
+    ClosingRecord popped(*this, PopTop(_systemViewStack));
+    BusyScope busy(*this, popped.Name());
     TransitionScope transition(*this);
     co_await transition.Begin(TransitionType::None);
-    if (ViewController* view = popped.View.Get()) co_await view->HideAsync();
-    ReleaseViewDesc(popped);
+    if (ViewController* view = popped.View()) co_await view->HideAsync();
+    popped.Release();
     co_await transition.End(TransitionType::None);
     busy.Unlock();
-    if (ViewController* view = popped.View.Get()) view->PopComplete();
+    if (ViewController* view = popped.View()) view->PopComplete();
 }
 
 Task<> SingleNavigation::PopToAsync(std::string toViewName, bool restoreLast, TransitionType transitionType)
@@ -355,17 +384,14 @@ Task<> SingleNavigation::PopToAsync(std::string toViewName, bool restoreLast, Tr
     BusyScope busy(*this, "Pop To " + toViewName);
     TransitionScope transition(*this);
     co_await transition.Begin(transitionType);
-    ViewDescription target = PopTop(_viewStack);
-    while (target.Name != toViewName) {
-        ReleaseViewDesc(target);
-        target = PopTop(_viewStack);
-    }
+    while (_viewStack.back().Name != toViewName) ReleaseViewDesc(PopTop(_viewStack));
+    ClosingRecord target(*this, PopTop(_viewStack));
     if (restoreLast) co_await RestoreToForegroundAsync(toViewName);
-    if (ViewController* view = target.View.Get()) co_await view->HideAsync();
-    ReleaseViewDesc(target);
+    if (ViewController* view = target.View()) co_await view->HideAsync();
+    target.Release();
     co_await transition.End(transitionType);
     busy.Unlock();
-    if (ViewController* view = target.View.Get()) view->PopComplete();
+    if (ViewController* view = target.View()) view->PopComplete();
 }
 
 Task<ViewController*> SingleNavigation::GoBackRootViewAsync(TransitionType transitionType)

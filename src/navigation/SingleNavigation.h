@@ -46,6 +46,8 @@ public:
 
     SpawnAsyncHandler SpawnAsync;
     DespawnHandler Despawn;
+    // Declared for hosts; this navigator never raises it.
+    ViewEvent Foreground;
     ViewEvent Push;
     ViewEvent Pushed;
     ViewEvent Showed;
@@ -99,6 +101,7 @@ public:
 
 private:
     class BusyScope;
+    class ClosingRecord;
     class TransitionScope;
 
     Task<ViewController*> PushViewAsync(Configuration configuration);

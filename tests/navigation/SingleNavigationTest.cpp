@@ -1,6 +1,7 @@
 // The navigator's serialization, stacks, refusals, life-cycle order and back key.
 #include "NavigationFixture.h"
 #include "navigation/ParametersPool.h"
+#include "platform/ui/Canvas.h"
 
 namespace brindo::testing {
 namespace {
@@ -196,6 +197,37 @@ TEST_F(NavigationTest, AStepFailingPartWayLeavesTheNavigatorFree)
     EXPECT_FALSE(nav.transitionProgressObject->activeSelf());
     EXPECT_FALSE(nav.IsBackKeyLocked());
     EXPECT_NE(Open("PopupA"), nullptr);
+}
+
+TEST_F(NavigationTest, APopWhoseTransitionFailsStillReleasesItsView)
+{
+    Open("Title");
+    Handle<ViewController> popup(Open("PopupA"));
+    Outcome pop;
+    Track(nav.PopAsync(true, TransitionType::Page), pop).Forget();
+    RunUntil(pop);
+    EXPECT_EQ(pop.error, "type: unsupported transition 2");
+    EXPECT_EQ(StackNames(), Names{"Title"});
+    EXPECT_FALSE(nav.IsBusy());
+    EXPECT_EQ(nav.TransitionLockCount(), 0);
+    Frames(1);
+    EXPECT_FALSE(popup);
+}
+
+TEST_F(NavigationTest, LayersDrawPagesBelowPopupsBelowSystemDialogsUnderTheBlockerAndTheFade)
+{
+    std::vector<std::string> order;
+    for (Canvas* layer : Canvas::LayersInDrawingOrder()) order.push_back(layer->name());
+    EXPECT_EQ(order, (Names{"ContentViewGroup", "UpperViewGroup", "PopupViewGroup", "SystemViewGroup",
+                            "FadeTransition"}));
+    Outcome transition;
+    auto begin = [&]() -> Task<> { co_await nav.BeginTransitionAsync(TransitionType::None); };
+    Track(begin(), transition).Forget();
+    Frames(1);
+    order.clear();
+    for (Canvas* layer : Canvas::LayersInDrawingOrder()) order.push_back(layer->name());
+    ASSERT_EQ(order.size(), 6u);
+    EXPECT_EQ(order[4], "TransitionProgress");
 }
 
 struct ResultCase {
