@@ -4,6 +4,8 @@
 #include "navigation/ParametersPool.h"
 #include "navigation/SubViewController.h"
 #include "navigation/ViewControllerElement.h"
+#include "navigation/ViewControllerExtension.h"
+#include "platform/rx/Subject.h"
 
 namespace brindo::testing {
 namespace {
@@ -86,13 +88,24 @@ TEST_F(ViewControllerTest, SubViewsAreFoundOutsideIgnoredSubtreesAndBelongToTheN
     EXPECT_FALSE(hiddenSub.Showed());
 }
 
-TEST_F(ViewControllerTest, APopCancelsTheTokenAndTheNextTokenIsFresh)
+TEST_F(ViewControllerTest, APopCancelsTheTokenEndsPoppedStreamsAndTheNextTokenIsFresh)
 {
     auto& page = GameObject::Create<RectTransform>("Page").AddComponent<TestPage>();
     Parameters parameters;
     page.Push(parameters);
+    Subject<int> source;
+    Names received;
+    Subscription untilPopped = ViewControllerExtension::TakeUntilPopped(source.AsObservable(), page)
+                                   .Subscribe([&](int value) { received.push_back("popped " + std::to_string(value)); });
+    Subscription untilHid = ViewControllerExtension::TakeUntilHid(source.AsObservable(), page)
+                                .Subscribe([&](int value) { received.push_back("hid " + std::to_string(value)); });
+    source.OnNext(1);
+    page.ForceHide();
+    source.OnNext(2);
     CancellationToken before = page.Token();
     page.Pop();
+    source.OnNext(3);
+    EXPECT_EQ(received, (Names{"popped 1", "hid 1", "popped 2"}));
     EXPECT_TRUE(before.IsCancellationRequested());
     EXPECT_FALSE(page.Token().IsCancellationRequested());
     EXPECT_FALSE(page.Pushed());
