@@ -58,6 +58,7 @@ Task<std::optional<std::string>> ServerRequest::FetchAsync(HttpRequest request, 
         Log::Info(tag, "no HTTP client is running");
         co_return std::nullopt;
     }
+    request.maximumAnswerBytes = MAXIMUM_ANSWER_BYTES;
     HttpResponse response = co_await HttpClient::Current().Send(std::move(request));
     if (response.IsTransportError()) {
         Log::Info(tag, response.error);
@@ -65,10 +66,6 @@ Task<std::optional<std::string>> ServerRequest::FetchAsync(HttpRequest request, 
     }
     if (handling == ErrorStatusHandling::Failure && response.IsHttpError()) {
         Log::Info(tag, "HTTP error " + std::to_string(response.statusCode));
-        co_return std::nullopt;
-    }
-    if (response.body.size() > MAXIMUM_ANSWER_BYTES) {
-        Log::Warning(tag, "answer too large (" + std::to_string(response.body.size()) + " bytes)");
         co_return std::nullopt;
     }
     co_return std::move(response.body);

@@ -123,6 +123,8 @@ DevServer::DevServer(DevServerOptions options)
     _server.set_error_handler(plainError);
     // Idle kept-alive connections hold a worker, and stopping waits for them: keep that short.
     _server.set_keep_alive_timeout(1);
+    // A client's requests in a row share one connection (and one TLS handshake), not one per five.
+    _server.set_keep_alive_max_count(1000);
     // Headers and body go out as separate writes; without this each answer waits on a delayed ACK.
     _server.set_tcp_nodelay(true);
     if (!_options.quiet) {

@@ -8,16 +8,18 @@
 
 namespace brindo::detail {
 
-CurlMulti::CurlMulti() : _multi(curl_multi_init())
+CurlMulti::CurlMulti() : _multi(curl_multi_init()), _share(curl_share_init())
 {
-    assert(_multi && "libcurl could not create its multi handle");
+    assert(_multi && _share && "libcurl could not create its multi and share handles");
+    // Only the frame-loop thread touches the share, so it needs no locks.
+    curl_share_setopt(_share.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    curl_share_setopt(_share.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
 }
 
 CurlMulti::~CurlMulti()
 {
     for (CurlTransfer* transfer : std::exchange(_active, {})) {
-        curl_multi_remove_handle(_multi.get(), transfer->_easy.get());
-        transfer->_multi = nullptr;
+        Release(*transfer);
         transfer->Abandon();
     }
 }
@@ -26,7 +28,9 @@ void CurlMulti::Attach(CurlTransfer& transfer)
 {
     assert(transfer._multi == nullptr && "a transfer is attached once");
     if (!transfer.IsReady()) return;
-    if (curl_multi_add_handle(_multi.get(), transfer._easy.get()) != CURLM_OK) {
+    if (curl_easy_setopt(transfer._easy.get(), CURLOPT_SHARE, _share.get()) != CURLE_OK ||
+        curl_multi_add_handle(_multi.get(), transfer._easy.get()) != CURLM_OK) {
+        curl_easy_setopt(transfer._easy.get(), CURLOPT_SHARE, nullptr);
         transfer.Fail("the transport could not start the request");
         return;
     }
@@ -38,17 +42,34 @@ void CurlMulti::Detach(CurlTransfer& transfer)
 {
     auto found = std::find(_active.begin(), _active.end(), &transfer);
     if (found == _active.end()) return;
-    curl_multi_remove_handle(_multi.get(), transfer._easy.get());
-    transfer._multi = nullptr;
+    Release(transfer);
     _active.erase(found);
+}
+
+void CurlMulti::Release(CurlTransfer& transfer)
+{
+    curl_multi_remove_handle(_multi.get(), transfer._easy.get());
+    // NOTE: the handle may outlive this object (it lives in its task), so it must not keep the share.
+    curl_easy_setopt(transfer._easy.get(), CURLOPT_SHARE, nullptr);
+    transfer._multi = nullptr;
 }
 
 void CurlMulti::Perform()
 {
     if (_active.empty()) return;
+    ResumePaused();
     int running = 0;
     curl_multi_perform(_multi.get(), &running);
     CompleteFinished();
+}
+
+void CurlMulti::ResumePaused()
+{
+    for (CurlTransfer* transfer : _active) {
+        transfer->_takenThisFrame = 0;
+        // NOTE: resuming may hand the bytes kept back to the transfer at once.
+        if (std::exchange(transfer->_paused, false)) curl_easy_pause(transfer->_easy.get(), CURLPAUSE_CONT);
+    }
 }
 
 void CurlMulti::CompleteFinished()

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <mutex>
+#include <string>
 
 namespace brindo::detail {
 namespace {
@@ -30,10 +31,17 @@ std::string HeaderLine(const HttpHeader& header)
     return header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
 }
 
+std::size_t AnswerLimit(const HttpRequest& request, const HttpSettings& settings)
+{
+    return request.maximumAnswerBytes != 0 ? std::min(request.maximumAnswerBytes, settings.maximumAnswerBytes)
+                                           : settings.maximumAnswerBytes;
+}
+
 } // namespace
 
 CurlTransfer::CurlTransfer(HttpRequest request, const HttpSettings& settings)
-    : _request(std::move(request)), _maximumAnswerBytes(settings.maximumAnswerBytes)
+    : _request(std::move(request)), _maximumAnswerBytes(AnswerLimit(_request, settings)),
+      _answerBytesPerFrame(std::max<std::size_t>(settings.answerBytesPerFrame, 1))
 {
     InitialiseCurlOnce();
     if (std::any_of(_request.headers.begin(), _request.headers.end(), IsMalformed)) {
@@ -118,18 +126,32 @@ std::size_t CurlTransfer::OnAnswerBytes(char* data, std::size_t size, std::size_
 {
     auto& transfer = *static_cast<CurlTransfer*>(self);
     const std::size_t length = size * count;
-    if (transfer._answer.size() + length > transfer._maximumAnswerBytes) {
+    if (transfer._takenThisFrame >= transfer._answerBytesPerFrame) {
+        // libcurl keeps these bytes and hands them over again once the multi handle resumes the transfer.
+        transfer._paused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    if (transfer._answer.empty()) {
+        // The first bytes: an answer whose Content-Length is over the limit ends here, before it is read.
+        curl_off_t announced = -1;
+        curl_easy_getinfo(transfer._easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced > 0) transfer._announcedBytes = static_cast<std::size_t>(announced);
+        if (transfer._announcedBytes <= transfer._maximumAnswerBytes) transfer._answer.reserve(transfer._announcedBytes);
+    }
+    if (transfer._announcedBytes > transfer._maximumAnswerBytes ||
+        transfer._answer.size() + length > transfer._maximumAnswerBytes) {
         transfer._answerTooLarge = true;
         return 0; // any other count than `length` ends the transfer
     }
     transfer._answer.append(data, length);
+    transfer._takenThisFrame += length;
     return length;
 }
 
 void CurlTransfer::Finish(CURLcode result)
 {
     if (_answerTooLarge) {
-        Fail("answer too large");
+        Fail(TooLargeText());
         return;
     }
     if (result != CURLE_OK) {
@@ -140,6 +162,12 @@ void CurlTransfer::Finish(CURLcode result)
     curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
     _response = {.statusCode = status, .body = std::move(_answer), .error = {}};
     _done = true;
+}
+
+std::string CurlTransfer::TooLargeText() const
+{
+    if (_announcedBytes > _maximumAnswerBytes) return "answer too large (" + std::to_string(_announcedBytes) + " bytes)";
+    return "answer too large (over " + std::to_string(_maximumAnswerBytes) + " bytes)";
 }
 
 void CurlTransfer::Fail(std::string error)

@@ -39,6 +39,7 @@ private:
     void Finish(CURLcode result);
     void Fail(std::string error);
     void Abandon();
+    [[nodiscard]] std::string TooLargeText() const;
     static std::size_t OnAnswerBytes(char* data, std::size_t size, std::size_t count, void* self);
 
     HttpRequest _request;
@@ -47,6 +48,13 @@ private:
     std::string _answer;
     std::size_t _maximumAnswerBytes;
     bool _answerTooLarge = false;
+    // The answer's Content-Length; 0 until its first bytes came or when it has none.
+    std::size_t _announcedBytes = 0;
+    // Driven by the multi handle: the bytes taken this frame, and whether the
+    // transfer waits for the next frame to take more.
+    std::size_t _answerBytesPerFrame;
+    std::size_t _takenThisFrame = 0;
+    bool _paused = false;
     char _errorText[CURL_ERROR_SIZE] = {};
     HttpResponse _response;
     bool _done = false;

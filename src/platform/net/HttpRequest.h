@@ -2,6 +2,7 @@
 // headers in the order they are to be sent, and the body bytes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct HttpRequest {
     std::vector<HttpHeader> headers;
     // Sent unchanged by POST and PUT (an empty body is an empty POST or PUT); a GET has none.
     std::string body;
+    // A lower answer size limit than the client's for this request; 0 for the client's.
+    std::size_t maximumAnswerBytes = 0;
 };
 
 } // namespace brindo

@@ -17,8 +17,14 @@ struct HttpSettings {
     std::chrono::milliseconds connectTimeout{10'000};
     // Longest time a whole request may take, so a dead server cannot hold a flow forever.
     std::chrono::milliseconds requestTimeout{30'000};
-    // A longer answer body ends the request with the transport error "answer too large".
+    // A longer answer body ends the request with the transport error "answer
+    // too large (...)": as soon as its Content-Length says so, else once the
+    // bytes received pass it. A request may ask for a lower limit.
     std::size_t maximumAnswerBytes = 16u * 1024u * 1024u;
+    // At most about this many answer bytes are taken per transfer and frame;
+    // the rest waits in the connection for the next frames, so a large
+    // answer is spread over frames instead of holding one up.
+    std::size_t answerBytesPerFrame = 64u * 1024u;
 };
 
 } // namespace brindo

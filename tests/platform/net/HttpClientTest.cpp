@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -214,8 +217,39 @@ TEST_F(HttpClientTest, AnAnswerOverTheSizeLimitIsRefused)
     EXPECT_EQ(small.response->statusCode, 200) << small.response->error;
     const Outcome large = Fetch(client, Request(HttpMethod::Post, server.BaseUrl() + "/api/campaign/current"));
     ASSERT_TRUE(large.response);
-    EXPECT_EQ(large.response->error, "answer too large");
+    EXPECT_TRUE(large.response->error.starts_with("answer too large (")) << large.response->error;
     EXPECT_TRUE(large.response->body.empty());
+
+    // A request may lower the client's limit for itself only.
+    HttpRequest limited = Request(HttpMethod::Get, server.BaseUrl() + "/api/info/servertime");
+    limited.maximumAnswerBytes = 8;
+    const Outcome refused = Fetch(client, std::move(limited));
+    ASSERT_TRUE(refused.response);
+    EXPECT_TRUE(refused.response->error.starts_with("answer too large (")) << refused.response->error;
+}
+
+TEST_F(HttpClientTest, ALargeAnswerIsTakenInPartsOverFramesAndArrivesWhole)
+{
+    // The development server's own data, with a video beside it.
+    const std::filesystem::path data = folder / "large-answer";
+    std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../../tools/devserver/data", data);
+    std::filesystem::create_directories(data / "videos");
+    std::string video(300 * 1000, '\0');
+    for (std::size_t i = 0; i < video.size(); ++i) video[i] = static_cast<char>(i * 7 % 251);
+    std::ofstream(data / "videos" / "clip.mp4", std::ios::binary) << video;
+    DevServerProcess server({"--data-dir", data.string()}, trustedFolder);
+    ASSERT_TRUE(server.IsRunning());
+    HttpSettings settings = Trusting();
+    settings.answerBytesPerFrame = 2 * 1000;
+    HttpClient client(engine, settings);
+
+    const long before = Time::FrameCount();
+    const Outcome answer = Fetch(client, Request(HttpMethod::Get, server.BaseUrl() + "/dev/videos/clip.mp4"));
+    ASSERT_TRUE(answer.response);
+    EXPECT_EQ(answer.response->statusCode, 200) << answer.response->error;
+    EXPECT_TRUE(answer.response->body == video);
+    // A frame takes no more than its share, or one read of libcurl's 16 KiB buffer when that is larger.
+    EXPECT_GE(Time::FrameCount() - before, 300 / 16);
 }
 
 TEST_F(HttpClientTest, CancellingEndsTheTaskAndDropsTheTransfer)
