@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
+#include "services/ServerHelper.h"
+
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -58,6 +62,10 @@ const std::vector<Flag>& Flags()
          [](Options& o, const std::string& value) { o.script = value; return NeedsValue("--script", value); }},
         {"--trace", "FILE", "write one JSON line per game event to FILE",
          [](Options& o, const std::string& value) { o.trace = value; return NeedsValue("--trace", value); }},
+        {"--server-url", "URL", "talk to the backend at URL (also $BRINDO_SERVER_URL)",
+         [](Options& o, const std::string& value) { o.serverUrl = value; return NeedsValue("--server-url", value); }},
+        {"--ca-bundle", "FILE", "trust the certificates in the PEM FILE for it (also $BRINDO_CA_BUNDLE)",
+         [](Options& o, const std::string& value) { o.caBundle = value; return NeedsValue("--ca-bundle", value); }},
         {"--frames", "N", "run N frames, then exit",
          [](Options& o, const std::string& value) {
              auto frames = ParseNumber<long>(value);
@@ -67,6 +75,21 @@ const std::vector<Flag>& Flags()
          }},
     };
     return flags;
+}
+
+// The first of the values that is not empty.
+std::string FirstSet(std::initializer_list<std::string> values)
+{
+    for (const std::string& value : values) {
+        if (!value.empty()) return value;
+    }
+    return {};
+}
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
 }
 
 const Flag* FindFlag(const std::string& name)
@@ -123,6 +146,20 @@ std::string CommandLine::HelpText()
         text << flag.help << '\n';
     }
     return text.str();
+}
+
+BackendOptions CommandLine::ResolveBackend(const Options& options)
+{
+    std::string certificate = DevelopmentCertificate();
+    if (!std::filesystem::exists(certificate)) certificate.clear();
+    return {.serverUrl = FirstSet({options.serverUrl, Environment("BRINDO_SERVER_URL"), ServerHelper::DefaultUrl}),
+            .caBundle = FirstSet({options.caBundle, Environment("BRINDO_CA_BUNDLE"), certificate})};
+}
+
+std::string CommandLine::DevelopmentCertificate()
+{
+    const std::string home = FirstSet({Environment("XDG_DATA_HOME"), Environment("HOME") + "/.local/share"});
+    return home + "/brindo/devserver/dev-cert.pem";
 }
 
 } // namespace brindo

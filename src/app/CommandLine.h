@@ -19,6 +19,14 @@ struct Options {
     std::string screenshot;               // a PNG written when the run ends
     std::string script;                   // automation actions to play
     std::string trace;                    // game events written as JSON lines
+    std::string serverUrl;                // empty: $BRINDO_SERVER_URL, else the development server
+    std::string caBundle;                 // empty: $BRINDO_CA_BUNDLE, else the development certificate
+};
+
+// The backend the game talks to and the certificates it trusts for it.
+struct BackendOptions {
+    std::string serverUrl;
+    std::string caBundle;  // empty: the system's certificate store
 };
 
 struct ParseResult {
@@ -30,6 +38,12 @@ class CommandLine {
 public:
     [[nodiscard]] static ParseResult Parse(const std::vector<std::string>& arguments);
     [[nodiscard]] static std::string HelpText();
+    // Each of the flag, the environment variable, the default, the first that
+    // is set: the development server on this machine, trusted through the
+    // certificate scripts/setup makes (when it exists, else the system's store).
+    [[nodiscard]] static BackendOptions ResolveBackend(const Options& options);
+    // $XDG_DATA_HOME (else ~/.local/share) + "/brindo/devserver/dev-cert.pem".
+    [[nodiscard]] static std::string DevelopmentCertificate();
 };
 
 } // namespace brindo

@@ -5,9 +5,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/input/InputPump.h"
+#include "platform/net/HttpClient.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Display.h"
 #include "platform/ui/EventSystem.h"
+#include "services/ServerHelper.h"
+#include "toolkit/Log.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,12 +34,25 @@ std::filesystem::path SoundsFolder()
     return BRINDO_SOUNDS_DIR;
 }
 
+// The backend's address for the services, and a client that trusts its certificate.
+std::unique_ptr<HttpClient> MakeHttpClient(Engine& engine, const Options& options)
+{
+    BackendOptions backend = CommandLine::ResolveBackend(options);
+    Log::Info("Backend", backend.serverUrl + " (certificates: " +
+                             (backend.caBundle.empty() ? std::string("the system's store") : backend.caBundle) + ")");
+    ServerHelper::SetUrl(std::move(backend.serverUrl));
+    HttpSettings settings;
+    settings.caBundlePath = std::move(backend.caBundle);
+    return std::make_unique<HttpClient>(engine, std::move(settings));
+}
+
 } // namespace
 
 GameRuntime::GameRuntime(const Options& options)
 {
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
     _engine = std::make_unique<Engine>(MakeEngineSettings(options));
+    _http = MakeHttpClient(*_engine, options);
     _display = Display::Create({.mode = options.headless ? DisplayMode::Headless : DisplayMode::Window});
     if (!options.headless) _inputPump = std::make_unique<InputPump>(*_display, *_engine);
     _eventSystem = std::make_unique<EventSystem>(*_engine);
@@ -56,6 +72,7 @@ GameRuntime::~GameRuntime()
     _eventSystem.reset();
     _inputPump.reset();
     _display.reset();
+    _http.reset();
     _engine.reset();
 }
 

@@ -1,7 +1,7 @@
 // GameRuntime: every platform subsystem the game runs on, created in
 // dependency order from the command-line options and destroyed in reverse:
-// the engine, the display (window or headless), input, touch events,
-// physics, audio and haptics.
+// the engine, the backend's HTTP client, the display (window or headless),
+// input, touch events, physics, audio and haptics.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -15,6 +15,7 @@ class Display;
 class Engine;
 class EventSystem;
 class Haptics;
+class HttpClient;
 class InputPump;
 class PhysicsWorld;
 
@@ -33,6 +34,7 @@ public:
 
 private:
     std::unique_ptr<Engine> _engine;
+    std::unique_ptr<HttpClient> _http;
     std::unique_ptr<Display> _display;
     std::unique_ptr<InputPump> _inputPump;
     std::unique_ptr<EventSystem> _eventSystem;
