@@ -150,10 +150,15 @@ std::string CommandLine::HelpText()
 
 BackendOptions CommandLine::ResolveBackend(const Options& options)
 {
-    std::string certificate = DevelopmentCertificate();
-    if (!std::filesystem::exists(certificate)) certificate.clear();
-    return {.serverUrl = FirstSet({options.serverUrl, Environment("BRINDO_SERVER_URL"), ServerHelper::DefaultUrl}),
-            .caBundle = FirstSet({options.caBundle, Environment("BRINDO_CA_BUNDLE"), certificate})};
+    BackendOptions backend{
+        .serverUrl = FirstSet({options.serverUrl, Environment("BRINDO_SERVER_URL"), ServerHelper::DefaultUrl}),
+        .caBundle = FirstSet({options.caBundle, Environment("BRINDO_CA_BUNDLE")})};
+    // Only the development server is trusted through its own certificate by default.
+    if (backend.caBundle.empty() && backend.serverUrl == ServerHelper::DefaultUrl &&
+        std::filesystem::exists(DevelopmentCertificate())) {
+        backend.caBundle = DevelopmentCertificate();
+    }
+    return backend;
 }
 
 std::string CommandLine::DevelopmentCertificate()

@@ -40,7 +40,8 @@ public:
     [[nodiscard]] static std::string HelpText();
     // Each of the flag, the environment variable, the default, the first that
     // is set: the development server on this machine, trusted through the
-    // certificate scripts/setup makes (when it exists, else the system's store).
+    // certificate scripts/setup makes when it exists; any other server and a
+    // missing certificate go by the system's store.
     [[nodiscard]] static BackendOptions ResolveBackend(const Options& options);
     // $XDG_DATA_HOME (else ~/.local/share) + "/brindo/devserver/dev-cert.pem".
     [[nodiscard]] static std::string DevelopmentCertificate();

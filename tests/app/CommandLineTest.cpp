@@ -64,6 +64,10 @@ TEST(CommandLine, TheBackendComesFromTheFlagElseTheEnvironmentElseTheDevelopment
     std::filesystem::create_directories(data / "brindo/devserver");
     std::ofstream(certificate) << "certificate";
     EXPECT_EQ(CommandLine::ResolveBackend({}).caBundle, certificate);
+    // Another server is not trusted through the development certificate.
+    Options elsewhere;
+    elsewhere.serverUrl = "https://api.example.net";
+    EXPECT_EQ(CommandLine::ResolveBackend(elsewhere).caBundle, "");
 
     setenv("BRINDO_SERVER_URL", "https://staging.example.net", 1);
     setenv("BRINDO_CA_BUNDLE", "/tmp/staging.pem", 1);
