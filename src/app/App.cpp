@@ -3,6 +3,7 @@
 #include "app/DiceTableScene.h"
 #include "app/GalleryScene.h"
 #include "app/GameRuntime.h"
+#include "app/NavigationLabScene.h"
 #include "app/ScriptRunner.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/device/Application.h"
@@ -31,6 +32,7 @@ void RegisterScenes(SceneManager& scenes)
 {
     scenes.Register(GalleryScene::NAME, &GalleryScene::Build);
     scenes.Register(DiceTableScene::NAME, &DiceTableScene::Build);
+    NavigationLabScene::Register(scenes);
 }
 
 // Sleeps away what is left of the frame, so a real-time run does not spin.

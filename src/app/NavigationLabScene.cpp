@@ -1,0 +1,290 @@
+// NavigationLab: the lab page, its dialog and alert templates, and the shared navigator with its indicators.
+#include "app/NavigationLabScene.h"
+
+#include "apphelpers/Palette.h"
+#include "navigation/InitSceneController.h"
+#include "navigation/NetworkProgressController.h"
+#include "navigation/PageController.h"
+#include "navigation/PopupController.h"
+#include "navigation/SceneController.h"
+#include "navigation/SingleNavigation.h"
+#include "navigation/ToastMessageController.h"
+#include "navigation/ViewControllerEffector.h"
+#include "navigation/ViewSpawner.h"
+#include "platform/async/FrameAwaitables.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprites.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "screens/NavigationHelper.h"
+
+#include <functional>
+#include <string>
+#include <type_traits>
+
+namespace brindo {
+namespace {
+
+constexpr const char* VIEW_FOLDER = "NavigationLab";
+constexpr const char* PAGE_NAME = "Page";
+constexpr int INDICATOR_ORDER = 1050;
+constexpr float NETWORK_SECONDS = 1.5f;
+constexpr Vector2 ANSWER_SIZE = {260, 110};
+
+Text& Caption(Transform& parent, const std::string& name, const std::string& text, int size, Color color)
+{
+    Text& caption = UIFactory::CreateText(name, parent, text, size);
+    caption.color = color;
+    caption.alignment = TextAnchor::MiddleCenter;
+    return caption;
+}
+
+Button& LabButton(Transform& parent, const std::string& name, const std::string& label, Vector2 position,
+                  std::function<void()> click, const char* sprite = "UI/btn_primary")
+{
+    Button& button = UIFactory::CreateButton(name, parent, label, Sprites::Load(sprite));
+    button.rectTransform().Place({0.5f, 0.5f}, {560, 120}, position);
+    button.onClick.AddListener(std::move(click));
+    return button;
+}
+
+// The lab's dialog: a card with a title, a text and the Ok and Cancel
+// buttons its on/off flags ask for. On the popup layer it can open an alert
+// over itself.
+template <typename Base>
+class LabDialog : public Base {
+protected:
+    void OnPush(Parameters& parameters) override
+    {
+        Base::OnPush(parameters);
+        Transform& card = *this->transform().Find("Card");
+        SetText(card, "Title", parameters.GetValueOrDefault<std::string>(NavigationHelper::TITLE_KEY, "", false));
+        SetText(card, "Explain", parameters.GetValueOrDefault<std::string>(NavigationHelper::EXPLAIN_KEY, "", false));
+        const bool ok = parameters.GetValueOrDefault(NavigationHelper::OK_KEY, false, false);
+        const bool cancel = parameters.GetValueOrDefault(NavigationHelper::CANCEL_KEY, false, false);
+        const float okX = cancel ? 150.0f : 0.0f;
+        AddAnswer(card, "OkButton", "OK", {okX, -200}, DialogResult::Ok, ok, "UI/btn_primary");
+        AddAnswer(card, "CancelButton", "Cancel", {-150, -200}, DialogResult::Cancel, cancel, "UI/btn_secondary");
+        if constexpr (!std::is_base_of_v<SystemDialogController, Base>) {
+            LabButton(card, "AlertButton", "Alert over it", {0, -40},
+                      [] { NavigationHelper::WaitForPopSystemPopupAsync("An alert over the dialog.").Forget(); },
+                      "UI/btn_secondary");
+        }
+    }
+
+private:
+    static void SetText(Transform& card, const std::string& name, std::string text)
+    {
+        card.Find(name)->gameObject().template GetComponent<Text>()->text = std::move(text);
+    }
+
+    void AddAnswer(Transform& card, const char* name, const char* label, Vector2 position, DialogResult result,
+                   bool shown, const char* sprite)
+    {
+        if (!shown) return;
+        Button& button = LabButton(card, name, label, position, [this, result] {
+            this->SetResult(result);
+            this->OnClickClose();
+        }, sprite);
+        button.rectTransform().SetSizeDelta(ANSWER_SIZE);
+    }
+};
+
+template <typename Dialog>
+GameObject& BuildDialog(Transform* parent, const std::string& name)
+{
+    GameObject& root = GameObject::Create<RectTransform>(name, parent);
+    root.GetComponent<RectTransform>()->Stretch();
+    UIFactory::CreateImage("Dim", root.transform(), nullptr, Color::Black().WithAlpha(0.45f)).rectTransform().Stretch();
+    Image& card = UIFactory::CreateImage("Card", root.transform(), Sprites::Load("UI/panel"));
+    card.type = ImageType::Sliced;
+    card.rectTransform().Place({0.5f, 0.5f}, {860, 640});
+    Caption(card.transform(), "Title", "", 48, Palette::TEAL).rectTransform().Place({0.5f, 1}, {800, 80}, {0, -60});
+    Caption(card.transform(), "Explain", "", 34, Palette::INK).rectTransform().Place({0.5f, 1}, {800, 90}, {0, -150});
+    root.AddComponent<Dialog>();
+    return root;
+}
+
+// The lab's page: the buttons, and a line saying how the last dialog ended.
+class LabPage : public PageController {
+public:
+    std::string sceneName;
+
+protected:
+    void OnCreated() override
+    {
+        PageController::OnCreated();
+        Transform& root = transform();
+        UIFactory::CreateImage("Background", root, nullptr, Palette::CREAM).rectTransform().Stretch();
+        Caption(root, "Heading", sceneName, 64, Palette::TEAL).rectTransform().Place({0.5f, 1}, {1000, 120}, {0, -160});
+        _result = &Caption(root, "Result", "No dialog answered yet", 38, Palette::INK);
+        _result->rectTransform().Place({0.5f, 1}, {1000, 80}, {0, -280});
+        LabButton(root, "DialogButton", "Open dialog", {0, 380}, [this] { AskAsync().Forget(); });
+        LabButton(root, "ToastButton", "Show toast", {0, 220}, [] {
+            if (auto* toast = GameObject::FindObjectOfType<ToastMessageController>()) toast->Show("Hello from the lab", 2);
+        });
+        LabButton(root, "NetworkButton", "Network wait", {0, 60}, [] { NetworkMomentAsync().Forget(); });
+        const bool isTwin = sceneName == NavigationLabScene::TWIN_NAME;
+        const std::string other = isTwin ? NavigationLabScene::NAME : NavigationLabScene::TWIN_NAME;
+        LabButton(root, "SceneButton", isTwin ? "Fade back" : "Fade to the twin", {0, -100}, [other] {
+            SingleNavigation::Instance()
+                .ChangeSceneAsync(Configuration::Builder()
+                                      .SetName(other, TemplateNaming::SameAsName)
+                                      .SetTransitionType(TransitionType::Fade)
+                                      .Build())
+                .Forget();
+        }, "UI/btn_secondary");
+    }
+
+private:
+    Task<> AskAsync()
+    {
+        Handle<LabPage> self(this);
+        Parameters& parameters = NavigationHelper::SpawnParam();
+        parameters.Set(NavigationHelper::TITLE_KEY, std::string("Dialog"));
+        parameters.Set(NavigationHelper::EXPLAIN_KEY, std::string("Answer, or open an alert over it."));
+        parameters.Set(NavigationHelper::OK_KEY, true);
+        parameters.Set(NavigationHelper::CANCEL_KEY, true);
+        const DialogResult result =
+            co_await NavigationHelper::WaitForPopPushPopupAsync(NavigationHelper::Popup::MessagePopup, &parameters);
+        static constexpr const char* NAMES[] = {"Close", "Ok", "Cancel", "Other1"};
+        if (LabPage* page = self.Get()) page->_result->text = std::string("Dialog result: ") + NAMES[static_cast<int>(result)];
+    }
+
+    static Task<> NetworkMomentAsync()
+    {
+        NavigationHelper::BeginNetworkProgress(false);
+        co_await Delay(NETWORK_SECONDS, DelayType::UnscaledDeltaTime);
+        NavigationHelper::EndNetworkProgress();
+    }
+
+    Text* _result = nullptr;
+};
+
+void RegisterTemplates(const std::string& sceneName)
+{
+    const std::string folder = std::string(VIEW_FOLDER) + "/";
+    Resources::RegisterTemplate(folder + sceneName + PAGE_NAME, [sceneName](Transform* parent) -> GameObject& {
+        GameObject& root = GameObject::Create<RectTransform>(sceneName + PAGE_NAME, parent);
+        root.GetComponent<RectTransform>()->Stretch();
+        root.AddComponent<LabPage>().sceneName = sceneName;
+        return root;
+    });
+    const std::string message = NavigationHelper::ToName(NavigationHelper::Popup::MessagePopup);
+    Resources::RegisterTemplate(folder + message, [message](Transform* parent) -> GameObject& {
+        return BuildDialog<LabDialog<PopupController>>(parent, message);
+    });
+    const std::string alert = NavigationHelper::ToName(NavigationHelper::SystemPopup::Alert);
+    Resources::RegisterTemplate(folder + alert, [alert](Transform* parent) -> GameObject& {
+        return BuildDialog<LabDialog<SystemDialogController>>(parent, alert);
+    });
+}
+
+GameObject& LayerOf(Transform& parent, const char* name, int order)
+{
+    GameObject& layer = GameObject::Create<RectTransform>(name, &parent);
+    layer.GetComponent<RectTransform>()->Stretch();
+    Canvas& canvas = layer.AddComponent<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = order;
+    return layer;
+}
+
+// The network indicator and the toast banner, over the views and under the fade; returns the indicator.
+NetworkProgressController& BuildIndicators(SingleNavigation& navigation)
+{
+    GameObject& progress = LayerOf(navigation.transform(), "NetworkProgress", INDICATOR_ORDER);
+    auto& indicator = progress.AddComponent<NetworkProgressController>();
+    Image& blocker = UIFactory::CreateImage("Blocker", progress.transform(), nullptr, Color::Black().WithAlpha(0.35f));
+    blocker.rectTransform().Stretch();
+    Image& icon = UIFactory::CreateImage("Spinner", progress.transform(), Sprites::Load("UI/spinner"));
+    icon.rectTransform().Place({0.5f, 0.5f}, {128, 128});
+    indicator.backgroundObject = &blocker.gameObject();
+    indicator.iconObject = &icon.gameObject();
+    indicator.Awake();
+
+    GameObject& banner = LayerOf(navigation.transform(), "Toast", INDICATOR_ORDER);
+    Image& background = UIFactory::CreateImage("ToastBackground", banner.transform(), Sprites::Load("UI/toast"));
+    background.type = ImageType::Sliced;
+    background.rectTransform().Place({0.5f, 0}, {900, 120}, {0, 260});
+    Text& text = Caption(background.transform(), "ToastText", "", 38, Color::White());
+    text.rectTransform().Stretch();
+    background.gameObject().AddComponent<CanvasGroup>();
+    auto& effector = background.gameObject().AddComponent<ViewControllerEffector>();
+    effector.style = ViewControllerEffector::Style::None;
+    effector.raycastTarget = false;
+    auto& toast = banner.AddComponent<ToastMessageController>();
+    toast.contentEffector = &effector;
+    toast.contentBg = &background;
+    toast.msgText = &text;
+    toast.ForceHide();
+    return indicator;
+}
+
+// The navigator shared by the lab and its twin, made once: it outlives scene changes.
+void EnsureNavigator()
+{
+    if (SingleNavigation::HasInstance()) return;
+    static DiContainer container;
+    GameObject& host = UIFactory::CreateCanvas("Navigation", 0);
+    auto& navigation = host.AddComponent<SingleNavigation>();
+    navigation.BuildLayers();
+    navigation.SpawnAsync = ViewSpawner::FromTemplates(container, VIEW_FOLDER);
+    navigation.Despawn = ViewSpawner::Destroying();
+    navigation.networkProgressController = &BuildIndicators(navigation);
+}
+
+// Opens the lab's page: as the scene change's root view, or at once when the scene was opened directly.
+class LabSceneController : public SceneController {
+public:
+    std::string sceneName;
+
+    Task<> InitializeAsync(Parameters* parameters) override
+    {
+        _openedDirectly = parameters == nullptr;
+        return CompletedTask();
+    }
+    void FinishTransition() override
+    {
+        if (_openedDirectly) SingleNavigation::Instance().PushAsync(*GetRootViewConfiguration()).Forget();
+    }
+    std::optional<Configuration> GetRootViewConfiguration() override
+    {
+        return Configuration::Builder().SetName(sceneName + PAGE_NAME, TemplateNaming::SameAsName).Build();
+    }
+
+private:
+    bool _openedDirectly = false;
+};
+
+void BuildLab(const std::string& sceneName)
+{
+    GameObject& cameraObject = GameObject::Create("GameCamera");
+    cameraObject.SetTag(Camera::GAME_CAMERA_TAG);
+    cameraObject.AddComponent<Camera>().backgroundColor = Palette::CREAM;
+    EnsureNavigator();
+    GameObject& root = GameObject::Create(sceneName);
+    root.AddComponent<LabSceneController>().sceneName = sceneName;
+    root.AddComponent<InitSceneController>();
+}
+
+} // namespace
+
+void NavigationLabScene::Register(SceneManager& scenes)
+{
+    for (const char* name : {NAME, TWIN_NAME}) {
+        RegisterTemplates(name);
+        scenes.Register(name, [name] { BuildLab(name); });
+    }
+}
+
+} // namespace brindo
