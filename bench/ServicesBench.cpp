@@ -59,6 +59,8 @@ struct Pass {
     Longest small;
     Longest large;
     long frames = 0;
+    // Frames over the 2 ms budget (processor time), whatever the answer.
+    long framesOver2Ms = 0;
     int unfinished = 0;
     int allFailed = 0;
 };
@@ -91,7 +93,7 @@ struct Bench {
     }
 
     // Runs the task, timing every frame, until it ends (false after 30 s).
-    bool RunToEnd(const std::function<Task<>()>& start, Longest& longest, long& frames)
+    bool RunToEnd(const std::function<Task<>()>& start, Longest& longest, Pass& pass)
     {
         bool done = false;
         auto body = [&]() -> Task<> {
@@ -105,10 +107,12 @@ struct Bench {
             const auto wall = Clock::now();
             const double cpu = ThreadCpuMs();
             engine.Step(1.0 / 60.0);
-            longest.cpuMs = std::max(longest.cpuMs, ThreadCpuMs() - cpu);
+            const double cpuMs = ThreadCpuMs() - cpu;
+            longest.cpuMs = std::max(longest.cpuMs, cpuMs);
+            pass.framesOver2Ms += cpuMs > 2.0 ? 1 : 0;
             const std::chrono::duration<double, std::milli> elapsed = Clock::now() - wall;
             longest.wallMs = std::max(longest.wallMs, elapsed.count());
-            ++frames;
+            ++pass.frames;
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         return true;
@@ -143,7 +147,7 @@ struct Bench {
                     out = co_await brindo::testing::RequestEverythingAsync(c, std::move(url));
                 }(results, *connector, server.BaseUrl());
             };
-            if (!RunToEnd(start, longest, pass.frames)) ++pass.unfinished;
+            if (!RunToEnd(start, longest, pass)) ++pass.unfinished;
             (answer.body.size() > ServerRequest::MAXIMUM_ANSWER_BYTES ? pass.large : pass.small).Take(longest);
             pass.allFailed += results == failure ? 1 : 0;
         }
@@ -163,6 +167,7 @@ void Report(benchmark::State& state, const std::string& name, const Pass& pass)
     state.counters[name + "_longest_frame_cpu_ms_large"] = pass.large.cpuMs;
     state.counters[name + "_longest_frame_wall_ms_large"] = pass.large.wallMs;
     state.counters[name + "_frames"] = static_cast<double>(pass.frames);
+    state.counters[name + "_frames_over_2ms"] = static_cast<double>(pass.framesOver2Ms);
     state.counters[name + "_unfinished"] = pass.unfinished;
 }
 
