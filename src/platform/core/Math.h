@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace brindo {
@@ -130,6 +131,24 @@ struct Rect {
         return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
     }
 };
+
+// The smallest rectangle holding every point of a non-empty range of points with x and y.
+template <typename Points>
+constexpr Rect BoundsOf(const Points& points)
+{
+    auto first = std::begin(points);
+    float left = first->x;
+    float right = first->x;
+    float bottom = first->y;
+    float top = first->y;
+    for (const auto& point : points) {
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        bottom = std::min(bottom, point.y);
+        top = std::max(top, point.y);
+    }
+    return {left, bottom, right - left, top - bottom};
+}
 
 namespace Mathf {
 // The smallest float step the engine treats as "not zero".

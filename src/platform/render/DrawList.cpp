@@ -10,16 +10,12 @@ namespace {
 template <typename Points>
 bool IsVisible(const Points& points, const SDL_Rect* clip, int width, int height)
 {
-    float left = points[0].x;
-    float right = points[0].x;
-    float top = points[0].y;
-    float bottom = points[0].y;
-    for (const auto& point : points) {
-        left = std::min(left, point.x);
-        right = std::max(right, point.x);
-        top = std::min(top, point.y);
-        bottom = std::max(bottom, point.y);
-    }
+    // Target points run downwards, so the rectangle's y is the top edge.
+    const Rect bounds = BoundsOf(points);
+    const float left = bounds.x;
+    const float right = bounds.XMax();
+    const float top = bounds.y;
+    const float bottom = bounds.YMax();
     float minX = 0;
     float minY = 0;
     float maxX = static_cast<float>(width);

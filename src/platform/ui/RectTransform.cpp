@@ -162,18 +162,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const
 
 Rect RectTransform::WorldRect() const
 {
-    const auto corners = GetWorldCorners();
-    float left = corners[0].x;
-    float right = corners[0].x;
-    float bottom = corners[0].y;
-    float top = corners[0].y;
-    for (const Vector3& corner : corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        bottom = std::min(bottom, corner.y);
-        top = std::max(top, corner.y);
-    }
-    return {left, bottom, right - left, top - bottom};
+    return BoundsOf(GetWorldCorners());
 }
 
 Vector2 RectTransform::WorldToLocal(Vector2 world) const { return InverseTransformPoint(world).Xy(); }
