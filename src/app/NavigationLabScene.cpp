@@ -25,7 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
-#include "screens/NavigationHelper.h"
+#include "navigation/NavigationHelper.h"
 
 #include <functional>
 #include <string>

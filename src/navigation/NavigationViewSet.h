@@ -2,7 +2,7 @@
 // by view name. System popups have no entry.
 #pragma once
 #include "platform/resources/Template.h"
-#include "screens/NavigationHelper.h"
+#include "navigation/NavigationHelper.h"
 #include <map>
 #include <optional>
 #include <string_view>

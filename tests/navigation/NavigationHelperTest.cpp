@@ -3,8 +3,8 @@
 #include "apphelpers/LocalizeHelper.h"
 #include "navigation/NavigationFixture.h"
 #include "navigation/ParametersPool.h"
-#include "screens/NavigationHelper.h"
-#include "screens/NavigationViewSet.h"
+#include "navigation/NavigationHelper.h"
+#include "navigation/NavigationViewSet.h"
 
 #include <any>
 

@@ -1,5 +1,5 @@
 // NavigationViewSet: template lookup by page or popup name.
-#include "screens/NavigationViewSet.h"
+#include "navigation/NavigationViewSet.h"
 
 namespace brindo {
 namespace {

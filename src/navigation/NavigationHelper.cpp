@@ -1,5 +1,5 @@
 // NavigationHelper: requests built from enumeration values and handed to the navigator.
-#include "screens/NavigationHelper.h"
+#include "navigation/NavigationHelper.h"
 
 #include "apphelpers/LocalizeHelper.h"
 #include "navigation/Configuration.h"
