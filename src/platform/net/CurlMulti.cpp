@@ -11,80 +11,85 @@ namespace brindo::detail {
 CurlMulti::CurlMulti() : _multi(curl_multi_init()), _share(curl_share_init())
 {
     assert(_multi && _share && "libcurl could not create its multi and share handles");
-    // Only the frame-loop thread touches the share, so it needs no locks.
+    // Only the worker thread touches the share, so it needs no locks.
     curl_share_setopt(_share.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     curl_share_setopt(_share.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
 }
 
-CurlMulti::~CurlMulti()
+CurlMulti::~CurlMulti() { assert(_active.empty() && "transfers are detached before their multi handle goes"); }
+
+bool CurlMulti::Attach(std::shared_ptr<CurlTransfer> transfer)
 {
-    for (CurlTransfer* transfer : std::exchange(_active, {})) {
-        Release(*transfer);
-        transfer->Abandon();
+    CURL* easy = transfer->_easy.get();
+    if (curl_easy_setopt(easy, CURLOPT_SHARE, _share.get()) != CURLE_OK ||
+        curl_multi_add_handle(_multi.get(), easy) != CURLM_OK) {
+        curl_easy_setopt(easy, CURLOPT_SHARE, nullptr);
+        transfer->Fail("the transport could not start the request");
+        return false;
     }
+    _active.push_back(std::move(transfer));
+    return true;
 }
 
-void CurlMulti::Attach(CurlTransfer& transfer)
+void CurlMulti::Detach(const CurlTransfer& transfer)
 {
-    assert(transfer._multi == nullptr && "a transfer is attached once");
-    if (!transfer.IsReady()) return;
-    if (curl_easy_setopt(transfer._easy.get(), CURLOPT_SHARE, _share.get()) != CURLE_OK ||
-        curl_multi_add_handle(_multi.get(), transfer._easy.get()) != CURLM_OK) {
-        curl_easy_setopt(transfer._easy.get(), CURLOPT_SHARE, nullptr);
-        transfer.Fail("the transport could not start the request");
-        return;
-    }
-    transfer._multi = this;
-    _active.push_back(&transfer);
+    auto found = std::find_if(_active.begin(), _active.end(), [&](const auto& t) { return t.get() == &transfer; });
+    if (found != _active.end()) Release(found);
 }
 
-void CurlMulti::Detach(CurlTransfer& transfer)
+void CurlMulti::DetachAll()
 {
-    auto found = std::find(_active.begin(), _active.end(), &transfer);
-    if (found == _active.end()) return;
-    Release(transfer);
+    while (!_active.empty()) Release(_active.end() - 1);
+}
+
+std::shared_ptr<CurlTransfer> CurlMulti::Release(Transfers::iterator found)
+{
+    std::shared_ptr<CurlTransfer> transfer = std::move(*found);
     _active.erase(found);
-}
-
-void CurlMulti::Release(CurlTransfer& transfer)
-{
-    curl_multi_remove_handle(_multi.get(), transfer._easy.get());
-    // NOTE: the handle may outlive this object (it lives in its task), so it must not keep the share.
-    curl_easy_setopt(transfer._easy.get(), CURLOPT_SHARE, nullptr);
-    transfer._multi = nullptr;
-}
-
-void CurlMulti::Perform()
-{
-    if (_active.empty()) return;
-    ResumePaused();
-    int running = 0;
-    curl_multi_perform(_multi.get(), &running);
-    CompleteFinished();
+    curl_multi_remove_handle(_multi.get(), transfer->_easy.get());
+    // NOTE: the handle may outlive this object (the frame loop may hold it), so it must not keep the share.
+    curl_easy_setopt(transfer->_easy.get(), CURLOPT_SHARE, nullptr);
+    return transfer;
 }
 
 void CurlMulti::ResumePaused()
 {
-    for (CurlTransfer* transfer : _active) {
+    for (const auto& transfer : _active) {
         transfer->_takenThisFrame = 0;
         // NOTE: resuming may hand the bytes kept back to the transfer at once.
         if (std::exchange(transfer->_paused, false)) curl_easy_pause(transfer->_easy.get(), CURLPAUSE_CONT);
     }
 }
 
-void CurlMulti::CompleteFinished()
+bool CurlMulti::HasPaused() const
 {
+    return std::any_of(_active.begin(), _active.end(), [](const auto& transfer) { return transfer->_paused; });
+}
+
+void CurlMulti::Perform(Transfers& finished)
+{
+    if (_active.empty()) return;
+    int running = 0;
+    curl_multi_perform(_multi.get(), &running);
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(_multi.get(), &left)) {
         if (message->msg != CURLMSG_DONE) continue;
-        char* owner = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
-        auto* transfer = reinterpret_cast<CurlTransfer*>(owner);
         // NOTE: read the result before detaching; the message belongs to the handle.
         const CURLcode result = message->data.result;
-        Detach(*transfer);
+        CURL* easy = message->easy_handle;
+        auto found = std::find_if(_active.begin(), _active.end(), [&](const auto& t) { return t->_easy.get() == easy; });
+        assert(found != _active.end() && "libcurl reports only the transfers it drives");
+        std::shared_ptr<CurlTransfer> transfer = Release(found);
         transfer->Finish(result);
+        finished.push_back(std::move(transfer));
     }
 }
+
+void CurlMulti::Poll(std::chrono::milliseconds longest)
+{
+    curl_multi_poll(_multi.get(), nullptr, 0, static_cast<int>(longest.count()), nullptr);
+}
+
+void CurlMulti::Wakeup() { curl_multi_wakeup(_multi.get()); }
 
 } // namespace brindo::detail

@@ -1,7 +1,5 @@
 #include "platform/net/CurlTransfer.h"
 
-#include "platform/net/CurlMulti.h"
-
 #include <algorithm>
 #include <cassert>
 #include <mutex>
@@ -59,16 +57,10 @@ CurlTransfer::CurlTransfer(HttpRequest request, const HttpSettings& settings)
     }
 }
 
-CurlTransfer::~CurlTransfer()
-{
-    if (_multi != nullptr) _multi->Detach(*this);
-}
-
 bool CurlTransfer::Configure(const HttpSettings& settings)
 {
     CURL* easy = _easy.get();
-    bool ok = curl_easy_setopt(easy, CURLOPT_PRIVATE, this) == CURLE_OK &&
-              curl_easy_setopt(easy, CURLOPT_URL, _request.url.c_str()) == CURLE_OK &&
+    bool ok = curl_easy_setopt(easy, CURLOPT_URL, _request.url.c_str()) == CURLE_OK &&
               curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
               curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
               curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, _errorText) == CURLE_OK &&
@@ -161,7 +153,6 @@ void CurlTransfer::Finish(CURLcode result)
     long status = 0;
     curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
     _response = {.statusCode = status, .body = std::move(_answer), .error = {}};
-    _done = true;
 }
 
 std::string CurlTransfer::TooLargeText() const
@@ -174,12 +165,12 @@ void CurlTransfer::Fail(std::string error)
 {
     _response = {.statusCode = 0, .body = {}, .error = std::move(error)};
     _answer.clear();
-    _done = true;
 }
 
 void CurlTransfer::Abandon()
 {
     _abandoned = true;
+    _done = true;
     Fail("the request was abandoned");
 }
 

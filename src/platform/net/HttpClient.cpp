@@ -1,8 +1,8 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/async/FrameAwaitables.h"
-#include "platform/net/CurlMulti.h"
 #include "platform/net/CurlTransfer.h"
+#include "platform/net/CurlWorker.h"
 
 #include <cassert>
 
@@ -11,7 +11,7 @@ namespace {
 
 HttpClient* g_current = nullptr;
 
-// Waits at the update phase until the transfer is over (or the wait is cancelled).
+// Waits at the update phase until the frame loop has the transfer's end (or the wait is cancelled).
 class TransferWait final : public FrameWait {
 public:
     TransferWait(const detail::CurlTransfer& transfer, CancellationToken cancel)
@@ -26,7 +26,7 @@ private:
 } // namespace
 
 HttpClient::HttpClient(Engine& engine, HttpSettings settings)
-    : _engine(engine), _settings(std::move(settings)), _multi(std::make_unique<detail::CurlMulti>()),
+    : _engine(engine), _settings(std::move(settings)), _worker(std::make_unique<detail::CurlWorker>()),
       _previous(g_current)
 {
     _engine.AddSystem(*this);
@@ -36,7 +36,7 @@ HttpClient::HttpClient(Engine& engine, HttpSettings settings)
 HttpClient::~HttpClient()
 {
     _engine.RemoveSystem(*this);
-    _multi.reset();
+    _worker.reset();
     if (g_current == this) g_current = _previous;
 }
 
@@ -48,23 +48,23 @@ HttpClient& HttpClient::Current()
 
 bool HttpClient::HasCurrent() { return g_current != nullptr; }
 
-std::size_t HttpClient::ActiveCount() const { return _multi->ActiveCount(); }
+std::size_t HttpClient::ActiveCount() const { return _worker->ActiveCount(); }
 
 void HttpClient::OnFrame(FramePhase phase)
 {
-    if (phase == FramePhase::Update) _multi->Perform();
+    if (phase == FramePhase::Update) _worker->OnFrame();
 }
 
 Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token)
 {
-    detail::CurlTransfer transfer(std::move(request), _settings);
+    auto transfer = std::make_shared<detail::CurlTransfer>(std::move(request), _settings);
     token.ThrowIfCancellationRequested();
-    _multi->Attach(transfer);
-    TransferWait wait(transfer, std::move(token));
+    const detail::CurlWorker::Lease lease = _worker->Start(transfer);
+    TransferWait wait(*transfer, std::move(token));
     co_await wait;
     // NOTE: the client may be gone by now; touch only the transfer.
-    if (transfer.IsAbandoned()) throw OperationCanceledException();
-    co_return transfer.TakeResponse();
+    if (transfer->IsAbandoned()) throw OperationCanceledException();
+    co_return transfer->TakeResponse();
 }
 
 } // namespace brindo

@@ -1,8 +1,9 @@
 // HttpClient: HTTP and HTTPS requests as tasks on the frame loop. One
-// client per engine holds libcurl's multi handle and drives every transfer
-// once per frame at the update phase, without ever waiting on the network;
-// a request's task resumes at the update of the frame after its answer has
-// arrived in whole.
+// client per engine hands every transfer to its own worker thread, which
+// holds libcurl's multi handle and does the network's work (name look-ups,
+// TLS handshakes, reading answers); once per frame, at the update phase,
+// the client takes back the transfers that ended, and a request's task
+// resumes at the update of the frame after that.
 //
 //     HttpRequest request{.method = HttpMethod::Put, .url = address, .headers = headers, .body = json};
 //     HttpResponse response = co_await HttpClient::Current().Send(std::move(request), token);
@@ -24,7 +25,7 @@
 namespace brindo {
 
 namespace detail {
-class CurlMulti;
+class CurlWorker;
 }
 
 class HttpClient final : public FrameSystem {
@@ -55,7 +56,7 @@ public:
 private:
     Engine& _engine;
     HttpSettings _settings;
-    std::unique_ptr<detail::CurlMulti> _multi;
+    std::unique_ptr<detail::CurlWorker> _worker;
     HttpClient* _previous = nullptr;
 };
 

@@ -21,9 +21,9 @@ struct HttpSettings {
     // too large (...)": as soon as its Content-Length says so, else once the
     // bytes received pass it. A request may ask for a lower limit.
     std::size_t maximumAnswerBytes = 16u * 1024u * 1024u;
-    // At most about this many answer bytes are taken per transfer and frame;
-    // the rest waits in the connection for the next frames, so a large
-    // answer is spread over frames instead of holding one up.
+    // At most about this many answer bytes are taken per transfer and frame
+    // (between two updates); the rest waits in the connection for the next
+    // frames, so a large answer arrives at a pace tied to the frame rate.
     std::size_t answerBytesPerFrame = 64u * 1024u;
 };
 

@@ -299,6 +299,7 @@ TEST_F(HttpClientTest, RequestsStillRunningWhenTheClientAndEngineEndAreCancelled
     ASSERT_TRUE(hanging.IsRunning());
     Sending first;
     Sending second;
+    Sending third;
     {
         auto ownEngine = std::make_unique<Engine>(MakeSettings());
         auto client = std::make_unique<HttpClient>(*ownEngine, Trusting());
@@ -310,10 +311,13 @@ TEST_F(HttpClientTest, RequestsStillRunningWhenTheClientAndEngineEndAreCancelled
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_EQ(client->ActiveCount(), 1u) << "the hang holds the first; the second is answered";
+        // Handed over just before the end, perhaps not yet taken up.
+        Start(third, *client, Request(HttpMethod::Get, hanging.BaseUrl() + "/dev/matches"));
         client.reset();
         EXPECT_FALSE(first.outcome.finished) << "the task resumes on the frame loop, not in the destructor";
         ownEngine.reset();
     }
     EXPECT_TRUE(first.outcome.cancelled);
+    EXPECT_TRUE(third.outcome.cancelled);
     EXPECT_TRUE(second.outcome.finished);
 }

@@ -21,6 +21,8 @@ struct Outcome {
     std::optional<HttpResponse> response;
     bool cancelled = false;
     bool finished = false;
+    // The thread the task went on in once the request had ended.
+    std::thread::id resumedOn;
 };
 
 class NetTest : public EngineTest {
@@ -73,6 +75,7 @@ protected:
             } catch (const OperationCanceledException&) {
                 sending.outcome.cancelled = true;
             }
+            sending.outcome.resumedOn = std::this_thread::get_id();
             sending.outcome.finished = true;
         };
         sending.body().Forget();
@@ -85,6 +88,7 @@ protected:
         Start(sending, client, std::move(request));
         RunUntil(sending.outcome);
         EXPECT_TRUE(sending.outcome.finished) << "the request did not end";
+        EXPECT_EQ(sending.outcome.resumedOn, std::this_thread::get_id()) << "tasks go on on the frame loop only";
         if (!sending.outcome.finished) {
             sending.source.Cancel();
             RunUntil(sending.outcome);
