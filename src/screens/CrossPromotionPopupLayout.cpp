@@ -1,0 +1,23 @@
+// CrossPromotionPopupLayout: builds the cross-promotion popup's card and wires its controller.
+#include "screens/CrossPromotionPopupLayout.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/CrossPromotionPopupController.h"
+#include "screens/PopupParts.h"
+
+namespace brindo {
+
+GameObject& CrossPromotionPopupLayout::Build(Transform* parent)
+{
+    GameObject& root = PopupParts::Root("CrossPromotionPopup", parent);
+    PopupParts::Blind(root);
+    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, 1400});
+    auto& controller = root.AddComponent<CrossPromotionPopupController>();
+    PopupParts::Title(card, "POPUP/CROSS_PROMOTION_TITLE");
+    controller._closeButton = &PopupParts::CloseButton(card, "BtnClose");
+    return PopupParts::Finish(root);
+}
+
+} // namespace brindo

@@ -1,0 +1,73 @@
+// LanguagePopupLayout: builds the language popup with one row per language, and wires its controller.
+#include "screens/LanguagePopupLayout.h"
+
+#include "game/rules/GameDefine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Sprites.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "screens/LanguageItem.h"
+#include "screens/LanguagePopupController.h"
+#include "screens/PopupParts.h"
+
+namespace brindo {
+namespace {
+
+constexpr float FIRST_ROW_TOP = 160;
+constexpr float ROW_STEP = 128;
+constexpr Vector2 ROW_SIZE = {780, 116};
+constexpr Vector2 MARK_SIZE = {64, 64};
+
+Image& Mark(Transform& parent, const char* name, const char* sprite)
+{
+    Image& mark = UIFactory::CreateImage(name, parent, Sprites::Load(sprite));
+    mark.raycastTarget = false;
+    mark.rectTransform().Place({0, 0.5f}, MARK_SIZE, {40, 0});
+    return mark;
+}
+
+LanguageItem& BuildItem(RectTransform& card, int index)
+{
+    Image& row = UIFactory::CreateImage("LanguageItem_" + std::to_string(index), card, Sprites::Load("UI/list_item"));
+    row.type = ImageType::Sliced;
+    row.rectTransform().Place({0.5f, 1}, ROW_SIZE, {0, -FIRST_ROW_TOP - ROW_STEP * static_cast<float>(index)});
+    auto& item = row.gameObject().AddComponent<LanguageItem>();
+    item.btnSelect = &row.gameObject().AddComponent<Button>();
+    Mark(row.transform(), "RadioOff", "UI/radio_off");
+    Image& now = UIFactory::CreateImage("NowObj", row.transform(), Sprites::Load("UI/list_item_selected"));
+    now.type = ImageType::Sliced;
+    now.raycastTarget = false;
+    now.rectTransform().Stretch();
+    Mark(now.transform(), "RadioOn", "UI/radio_on");
+    item.nowObj = &now.gameObject();
+    Text& name = PopupParts::Label(row.transform(), "TextLanguage", "", 48);
+    name.alignment = TextAnchor::MiddleLeft;
+    name.rectTransform().Stretch({140, 0}, {40, 0});
+    item.textLanguage = &name;
+    return item;
+}
+
+} // namespace
+
+GameObject& LanguagePopupLayout::Build(Transform* parent)
+{
+    const int count = static_cast<int>(GameDefine::aLanguageName.size());
+    GameObject& root = PopupParts::Root("LanguagePopup", parent);
+    Button& blind = PopupParts::Blind(root);
+    const float listBottom = FIRST_ROW_TOP + ROW_STEP * static_cast<float>(count);
+    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, listBottom + 240});
+    auto& controller = root.AddComponent<LanguagePopupController>();
+    controller.btnBlind = &blind;
+    PopupParts::Title(card, "SETTINGS/LANGUAGE_SELECT");
+    controller.btnClose = &PopupParts::CloseButton(card, "BtnClose");
+    for (int index = 0; index < count; ++index) controller.items.push_back(&BuildItem(card, index));
+    Button& apply = PopupParts::TextButton(card, "BtnApply", "COMMON/APPLY");
+    apply.rectTransform().Place({0.5f, 0}, PopupParts::BUTTON_SIZE, {0, 60});
+    controller.btnApply = &apply;
+    return PopupParts::Finish(root);
+}
+
+} // namespace brindo

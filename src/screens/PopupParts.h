@@ -1,0 +1,70 @@
+// PopupParts: the pieces the popups' layouts are made of, so every popup
+// looks alike: a full-screen dimmed blocker, a centred card, a title, labels
+// and buttons whose texts come from the localisation tables (and follow a
+// language change), the close button at the card's corner, volume sliders
+// and the vibration switch. Sizes are reference-canvas units (1080 × 1920).
+//
+//   GameObject& root = PopupParts::Root("ExitPopup", parent);
+//   RectTransform& card = PopupParts::Card(root, {860, 620});
+//   PopupParts::Title(card, "POPUP/EXIT_TITLE");
+//   ...
+//   return PopupParts::Finish(root);
+#pragma once
+
+#include "apphelpers/Palette.h"
+#include "platform/core/Math.h"
+
+#include <string>
+
+namespace brindo {
+
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Slider;
+class Text;
+class Toggle;
+class Transform;
+
+class PopupParts {
+public:
+    static constexpr float CARD_WIDTH = 920;
+    static constexpr Vector2 BUTTON_SIZE = {380, 140};
+    static constexpr float TITLE_TOP = 70;
+
+    // The popup's root: stretched over the parent and inactive until Finish,
+    // so its controller wakes only once its fields are wired.
+    static GameObject& Root(const std::string& name, Transform* parent);
+    // Activates the root (its components wake now, or when it reaches an active parent).
+    static GameObject& Finish(GameObject& root);
+
+    // The dimmed full-screen blocker behind the card, a button named "BtnBlind".
+    static Button& Blind(GameObject& root);
+    // The card, centred on the screen (named "Card").
+    static RectTransform& Card(GameObject& root, Vector2 size);
+    // The card's heading, centred at its top.
+    static Text& Title(RectTransform& card, const std::string& term);
+
+    // A label; an empty term leaves the text to the code.
+    static Text& Label(Transform& parent, const std::string& name, const std::string& term, int fontSize,
+                       Color color = Palette::INK);
+    // A button with a sprite and a localised caption (child "Text").
+    static Button& TextButton(Transform& parent, const std::string& name, const std::string& term,
+                              const char* sprite = "UI/btn_primary");
+    // A round icon button at the card's top-right corner.
+    static Button& CloseButton(RectTransform& card, const std::string& name);
+    // A round button with an icon.
+    static Button& IconButton(Transform& parent, const std::string& name, const char* sprite, const char* icon);
+
+    // One settings row: an icon, a caption and a control area; returns the row.
+    static RectTransform& SettingRow(Transform& parent, const std::string& name, const char* icon,
+                                     const std::string& term, float top);
+    static Slider& VolumeSlider(RectTransform& row, const std::string& name);
+    // The switch: off picture, with the on picture as its graphic.
+    static Toggle& Switch(RectTransform& row, const std::string& name);
+    // The "vibration off" icon over a row's icon ("ImageVibrateOff"), hidden until the switch is off.
+    static GameObject& VibrationOffMark(RectTransform& row);
+};
+
+} // namespace brindo

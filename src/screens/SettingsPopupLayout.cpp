@@ -1,0 +1,49 @@
+// SettingsPopupLayout: builds the settings popup and wires its controller.
+#include "screens/SettingsPopupLayout.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "screens/PopupParts.h"
+#include "screens/SettingsPopupController.h"
+
+namespace brindo {
+
+GameObject& SettingsPopupLayout::Build(Transform* parent)
+{
+    GameObject& root = PopupParts::Root("SettingsPopup", parent);
+    Button& blind = PopupParts::Blind(root);
+    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, 1040});
+    auto& controller = root.AddComponent<SettingsPopupController>();
+    controller.btnBlind = &blind;
+    PopupParts::Title(card, "SETTINGS/TITLE");
+    controller.btnClose = &PopupParts::CloseButton(card, "BtnClose");
+
+    controller.sfxSlider = &PopupParts::VolumeSlider(
+        PopupParts::SettingRow(card, "SoundRow", "UI/icon_sound_on", "SETTINGS/SOUND", 170), "SfxSlider");
+    controller.musicSlider = &PopupParts::VolumeSlider(
+        PopupParts::SettingRow(card, "MusicRow", "UI/icon_music_on", "SETTINGS/MUSIC", 300), "MusicSlider");
+    RectTransform& vibrationRow = PopupParts::SettingRow(card, "VibrationRow", "UI/icon_vibration_on",
+                                                         "SETTINGS/VIBRATION", 430);
+    controller.vibrateToggle = &PopupParts::Switch(vibrationRow, "VibrateToggle");
+    controller.imageVibrateOff = &PopupParts::VibrationOffMark(vibrationRow);
+
+    RectTransform& languageRow = PopupParts::SettingRow(card, "LanguageRow", "UI/icon_language", "SETTINGS/LANGUAGE", 560);
+    Button& language = PopupParts::TextButton(languageRow, "BtnLanguage", "", "UI/btn_light");
+    language.rectTransform().Place({1, 0.5f}, {440, 120});
+    controller.btnLanguage = &language;
+    controller.languageText = language.gameObject().GetComponentInChildren<Text>(true);
+    controller.languageText->gameObject().SetName("LanguageText");
+
+    Button& tutorial = PopupParts::TextButton(card, "TutorialButton", "COMMON/HOW_TO_PLAY", "UI/btn_secondary");
+    tutorial.rectTransform().Place({0.5f, 0}, {780, 130}, {0, 150});
+    controller.tutorialButton = &tutorial;
+    Text& version = PopupParts::Label(card, "VersionText", "", 34, Palette::SLATE);
+    version.alignment = TextAnchor::MiddleCenter;
+    version.rectTransform().Place({0.5f, 0}, {700, 60}, {0, 60});
+    controller.versionText = &version;
+    return PopupParts::Finish(root);
+}
+
+} // namespace brindo
