@@ -24,6 +24,8 @@
 
 namespace brindo {
 
+class TournamentPlatform;
+
 class SkillzGameController : public ComponentSingleton<SkillzGameController>, public TournamentMatchDelegate {
 public:
     using SuccessCallback = std::function<void()>;
@@ -33,6 +35,9 @@ public:
     static constexpr const char* MENU_MUSIC = "bgm_menu.mp3";
 
     SkillzGameController();
+
+    // The platform it talks to: TournamentPlatform::Main() unless another is given (tests, tools).
+    void UsePlatform(TournamentPlatform& platform) { _platform = &platform; }
 
     // ---- The match lifecycle ----
     // Hands control to the platform: blank scene, music stopped, platform launched.
@@ -70,6 +75,11 @@ public:
     std::vector<std::string> keysPlayerData;
 
 private:
+    [[nodiscard]] TournamentPlatform& Platform() const;
+    [[nodiscard]] SkillzMatchDesc DescribeMatch(const TournamentMatch& match, const TournamentPlayer& player) const;
+    [[nodiscard]] Task<> ToGameAsync();
+    [[nodiscard]] Task<> EndMatchAsync(int score, int playTime);
+
     void OnReceived_DefaultPlayerData_Success(const ProgressionData& data);
     void OnReceived_DefaultPlayerData_Fail(const std::string& reason);
     void OnReceived_PlayerData_Success(const ProgressionData& data);
@@ -79,6 +89,7 @@ private:
 
     static inline std::optional<SkillzMatchDesc> _storedMatchDesc;
     std::map<std::string, std::string> _updatePlayerDataDict;
+    TournamentPlatform* _platform = nullptr;
 };
 
 } // namespace brindo
