@@ -1,14 +1,20 @@
 // HTTPS over the frame loop against the development server: the cost of
-// one request, and a reliability run of 1,000 requests in a row that must
-// end with every one answered and no file descriptors or heap left behind.
+// one request, the frame-loop thread's processor time in the frames while
+// new TLS connections open (the 2 ms frame budget), and a reliability run of
+// 1,000 requests in a row that must end with every one answered and no file
+// descriptors or heap left behind.
 #include "devserver/DevServerProcess.h"
 #include "platform/net/HttpClient.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <malloc.h>
 #include <memory>
+#include <thread>
+#include <time.h>
 
 using namespace brindo;
 using devserver::DevServerProcess;
@@ -53,13 +59,44 @@ std::unique_ptr<Engine> MakeEngine()
     return std::make_unique<Engine>(settings);
 }
 
-// Sends one request and runs frames (without pausing) until it has its answer.
-HttpResponse Exchange(Engine& engine, HttpClient& client, HttpRequest request)
+double ThreadCpuMs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The frames of a run, in processor time of the frame-loop thread.
+struct FrameTimes {
+    double longestMs = 0;
+    long frames = 0;
+    long over2Ms = 0;
+
+    void Take(double ms)
+    {
+        longestMs = std::max(longestMs, ms);
+        over2Ms += ms > 2.0 ? 1 : 0;
+        ++frames;
+    }
+};
+
+// Sends one request and runs frames until it has its answer: without pausing,
+// or, when the frames are timed, with a short pause after each.
+HttpResponse Exchange(Engine& engine, HttpClient& client, HttpRequest request, FrameTimes* times = nullptr)
 {
     std::optional<HttpResponse> response;
     auto body = [&]() -> Task<> { response = co_await client.Send(std::move(request)); };
     body().Forget();
-    while (!response) engine.Step(1.0 / 60.0);
+    while (!response) {
+        if (times == nullptr) {
+            engine.Step(1.0 / 60.0);
+            continue;
+        }
+        const double before = ThreadCpuMs();
+        engine.Step(1.0 / 60.0);
+        times->Take(ThreadCpuMs() - before);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
     return *response;
 }
 
@@ -101,6 +138,25 @@ void BM_HttpsRequest(benchmark::State& state)
     state.counters["frames_per_request"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HttpsRequest)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Each request through a new client, so each opens a new connection with a full TLS handshake.
+void BM_FramesWhileConnecting(benchmark::State& state)
+{
+    Backend& backend = TheBackend();
+    const std::string base = backend.server->BaseUrl();
+    auto engine = MakeEngine();
+    FrameTimes times;
+    int failures = 0;
+    for (auto _ : state) {
+        HttpClient client(*engine, backend.Trusting());
+        if (Exchange(*engine, client, RequestNumber(0, base), &times).statusCode != 200) ++failures;
+    }
+    state.counters["failures"] = failures;
+    state.counters["frames"] = static_cast<double>(times.frames);
+    state.counters["frames_over_2ms"] = static_cast<double>(times.over2Ms);
+    state.counters["longest_frame_cpu_ms"] = times.longestMs;
+}
+BENCHMARK(BM_FramesWhileConnecting)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 void BM_ThousandRequestsInARow(benchmark::State& state)
 {
