@@ -77,7 +77,8 @@ void CurlMulti::Perform(Transfers& finished)
         // NOTE: read the result before detaching; the message belongs to the handle.
         const CURLcode result = message->data.result;
         CURL* easy = message->easy_handle;
-        auto found = std::find_if(_active.begin(), _active.end(), [&](const auto& t) { return t->_easy.get() == easy; });
+        auto found =
+            std::find_if(_active.begin(), _active.end(), [&](const auto& t) { return t->_easy.get() == easy; });
         assert(found != _active.end() && "libcurl reports only the transfers it drives");
         std::shared_ptr<CurlTransfer> transfer = Release(found);
         transfer->Finish(result);
