@@ -16,7 +16,7 @@
 namespace brindo {
 namespace {
 
-constexpr float FIRST_ROW_TOP = 160;
+constexpr float FIRST_ROW_TOP = 190;
 constexpr float ROW_STEP = 128;
 constexpr Vector2 ROW_SIZE = {780, 116};
 constexpr Vector2 MARK_SIZE = {64, 64};
@@ -58,7 +58,7 @@ GameObject& LanguagePopupLayout::Build(Transform* parent)
     GameObject& root = PopupParts::Root("LanguagePopup", parent);
     Button& blind = PopupParts::Blind(root);
     const float listBottom = FIRST_ROW_TOP + ROW_STEP * static_cast<float>(count);
-    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, listBottom + 240});
+    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, listBottom + 230});
     auto& controller = root.AddComponent<LanguagePopupController>();
     controller.btnBlind = &blind;
     PopupParts::Title(card, "SETTINGS/LANGUAGE_SELECT");

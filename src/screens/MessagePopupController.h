@@ -22,7 +22,7 @@ public:
     static constexpr const char* CLOSE_KEY = "close";
     static constexpr const char* OTHER1_KEY = "other1";
     // The gap between two buttons side by side.
-    static constexpr float BUTTON_SPACING = 40;
+    static constexpr float BUTTON_SPACING = 30;
 
     GameObject* titleObj = nullptr;
     Text* titleLabel = nullptr;

@@ -26,6 +26,9 @@ GameObject& MessagePopupLayout::Build(Transform* parent)
     PopupParts::Blind(root);
     RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, 760});
     auto& controller = root.AddComponent<MessagePopupController>();
+    // The widths scaled to this 1080-wide canvas (the defaults suit a 720-wide one).
+    controller.singleButtonSize = 420;
+    controller.multiButtonSize = 260;
     Text& title = PopupParts::Title(card, "");
     controller.titleObj = &title.gameObject();
     controller.titleLabel = &title;

@@ -33,22 +33,22 @@ GameObject& PausePopupLayout::Build(Transform* parent)
 {
     GameObject& root = PopupParts::Root("PausePopup", parent);
     PopupParts::Blind(root);
-    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, 1130});
+    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, 1150});
     auto& controller = root.AddComponent<PausePopupController>();
     PopupParts::Title(card, "PAUSE/TITLE");
 
     Image& plate = UIFactory::CreateImage("InfoPlate", card, Sprites::Load("UI/panel_inset"));
     plate.type = ImageType::Sliced;
-    plate.rectTransform().Place({0.5f, 1}, {800, 200}, {0, -150});
+    plate.rectTransform().Place({0.5f, 1}, {800, 200}, {0, -160});
     controller.playTimeText = &InfoColumn(plate.transform(), "PlayTimeText", "PAUSE/TIME_LEFT", -200);
     controller.totalScoreText = &InfoColumn(plate.transform(), "TotalScoreText", "PAUSE/SCORE", 200);
 
     controller.sfxSlider = &PopupParts::VolumeSlider(
-        PopupParts::SettingRow(card, "SoundRow", "UI/icon_sound_on", "SETTINGS/SOUND", 390), "SfxSlider");
+        PopupParts::SettingRow(card, "SoundRow", "UI/icon_sound_on", "SETTINGS/SOUND", 400), "SfxSlider");
     controller.musicSlider = &PopupParts::VolumeSlider(
-        PopupParts::SettingRow(card, "MusicRow", "UI/icon_music_on", "SETTINGS/MUSIC", 520), "MusicSlider");
+        PopupParts::SettingRow(card, "MusicRow", "UI/icon_music_on", "SETTINGS/MUSIC", 530), "MusicSlider");
     RectTransform& vibrationRow = PopupParts::SettingRow(card, "VibrationRow", "UI/icon_vibration_on",
-                                                         "SETTINGS/VIBRATION", 650);
+                                                         "SETTINGS/VIBRATION", 660);
     controller.vibrateToggle = &PopupParts::Switch(vibrationRow, "VibrateToggle");
     controller.imageVibrateOff = &PopupParts::VibrationOffMark(vibrationRow);
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr float BLIND_ALPHA = 0.55f;
 constexpr Vector2 ROUND_BUTTON_SIZE = {120, 124};
+constexpr Vector2 CLOSE_INSET = {36, 30};
 constexpr float ROW_HEIGHT = 120;
 constexpr float ROW_ICON = 84;
 constexpr float ROW_CAPTION_WIDTH = 300;
@@ -28,6 +29,9 @@ void Localize(Text& text, const std::string& term)
 {
     if (!term.empty()) text.gameObject().AddComponent<LocalizedText>().SetTerm(term);
 }
+
+// One line that shrinks to the box's width instead of wrapping.
+void KeepOnOneLine(Text& text) { text.horizontalOverflow = HorizontalWrapMode::Overflow; }
 
 // Shrinks the text to fit its box, down to half its size.
 void FitText(Text& text, int fontSize)
@@ -76,7 +80,10 @@ Text& PopupParts::Title(RectTransform& card, const std::string& term)
     Text& title = Label(card, "Title", term, 64, Palette::TEAL);
     title.fontStyle = FontStyle::Bold;
     title.alignment = TextAnchor::MiddleCenter;
-    title.rectTransform().Place({0.5f, 1}, {card.sizeDelta().x - 260, 100}, {0, -TITLE_TOP});
+    KeepOnOneLine(title);
+    // Clear of the close button on either side.
+    const float width = card.sizeDelta().x - 2 * (CLOSE_INSET.x + ROUND_BUTTON_SIZE.x + 10);
+    title.rectTransform().Place({0.5f, 1}, {width, 100}, {0, -TITLE_TOP});
     return title;
 }
 
@@ -99,6 +106,7 @@ Button& PopupParts::TextButton(Transform& parent, const std::string& name, const
     image->rectTransform().SetSizeDelta(BUTTON_SIZE);
     Text& caption = *button.gameObject().GetComponentInChildren<Text>(true);
     FitText(caption, 50);
+    KeepOnOneLine(caption);
     caption.fontStyle = FontStyle::Bold;
     const bool light = std::string(sprite) == "UI/btn_light";
     caption.color = light ? Palette::INK : Palette::IVORY;
@@ -122,7 +130,7 @@ Button& PopupParts::IconButton(Transform& parent, const std::string& name, const
 Button& PopupParts::CloseButton(RectTransform& card, const std::string& name)
 {
     Button& button = IconButton(card, name, "UI/btn_round", "UI/icon_close");
-    button.gameObject().GetComponent<RectTransform>()->Place({1, 1}, ROUND_BUTTON_SIZE, {-36, -30});
+    button.rectTransform().Place({1, 1}, ROUND_BUTTON_SIZE, {-CLOSE_INSET.x, -CLOSE_INSET.y});
     return button;
 }
 
@@ -136,6 +144,7 @@ RectTransform& PopupParts::SettingRow(Transform& parent, const std::string& name
     symbol.rectTransform().Place({0, 0.5f}, {ROW_ICON, ROW_ICON});
     Text& caption = Label(row, "Caption", term, 44);
     caption.alignment = TextAnchor::MiddleLeft;
+    KeepOnOneLine(caption);
     caption.rectTransform().Place({0, 0.5f}, {ROW_CAPTION_WIDTH - ROW_ICON - 20, ROW_HEIGHT}, {ROW_ICON + 20, 0});
     return row;
 }

@@ -16,7 +16,7 @@ namespace {
 // The local platform's tournaments (assets/tournaments): the name, then what it costs and lasts.
 constexpr std::array<const char*, 3> CAPTIONS = {"practice · free · 300 s", "classic · 10 pts · 300 s",
                                                  "rush · 5 pts · 120 s"};
-constexpr float FIRST_TOP = 170;
+constexpr float FIRST_TOP = 190;
 constexpr float STEP = 170;
 constexpr Vector2 SIZE = {780, 140};
 

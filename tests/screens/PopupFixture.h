@@ -38,6 +38,7 @@
 #include "storage/BundleSystem.h"
 #include "util/Util.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -140,19 +141,32 @@ protected:
         Frames(2);
     }
 
-    template <typename T = Component>
-    static T& Part(Component& view, const std::string& name)
+    // An object of the view by name, or by a path of names ("LanguageItem_1/NowObj"); null when there is none.
+    static Transform* Locate(Component& view, const std::string& path)
     {
-        Transform* found = view.transform().Find(name);
-        EXPECT_NE(found, nullptr) << name;
+        Transform* at = &view.transform();
+        std::size_t start = 0;
+        while (at != nullptr && start <= path.size()) {
+            const std::size_t end = std::min(path.find('/', start), path.size());
+            at = at->Find(path.substr(start, end - start));
+            start = end + 1;
+        }
+        return at;
+    }
+
+    template <typename T = Component>
+    static T& Part(Component& view, const std::string& path)
+    {
+        Transform* found = Locate(view, path);
+        EXPECT_NE(found, nullptr) << path;
         T* part = found->gameObject().GetComponent<T>();
-        EXPECT_NE(part, nullptr) << name;
+        EXPECT_NE(part, nullptr) << path;
         return *part;
     }
 
-    static bool Shown(Component& view, const std::string& name)
+    static bool Shown(Component& view, const std::string& path)
     {
-        Transform* found = view.transform().Find(name);
+        Transform* found = Locate(view, path);
         return found != nullptr && found->gameObject().activeInHierarchy();
     }
 
