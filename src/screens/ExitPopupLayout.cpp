@@ -21,12 +21,9 @@ GameObject& ExitPopupLayout::Build(Transform* parent)
     Text& message = PopupParts::Label(card, "MessageText", "POPUP/EXIT_MESSAGE", 48);
     message.alignment = TextAnchor::MiddleCenter;
     message.rectTransform().Place({0.5f, 1}, {800, 220}, {0, -150});
-    Button& cancel = PopupParts::TextButton(card, "BtnCancel", "COMMON/CANCEL", "UI/btn_light");
-    cancel.rectTransform().Place({0.5f, 0}, PopupParts::BUTTON_SIZE, {-200, 60});
-    controller.btnCancel = &cancel;
-    Button& quit = PopupParts::TextButton(card, "ExitButton", "POPUP/EXIT");
-    quit.rectTransform().Place({0.5f, 0}, PopupParts::BUTTON_SIZE, {200, 60});
-    controller.exitButton = &quit;
+    controller.btnCancel =
+        &PopupParts::BottomButton(card, "BtnCancel", "COMMON/CANCEL", "UI/btn_light", -PopupParts::SIDE_X);
+    controller.exitButton = &PopupParts::BottomButton(card, "ExitButton", "POPUP/EXIT", "UI/btn_primary", PopupParts::SIDE_X);
     return PopupParts::Finish(root);
 }
 

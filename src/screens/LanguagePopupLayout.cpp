@@ -64,9 +64,7 @@ GameObject& LanguagePopupLayout::Build(Transform* parent)
     PopupParts::Title(card, "SETTINGS/LANGUAGE_SELECT");
     controller.btnClose = &PopupParts::CloseButton(card, "BtnClose");
     for (int index = 0; index < count; ++index) controller.items.push_back(&BuildItem(card, index));
-    Button& apply = PopupParts::TextButton(card, "BtnApply", "COMMON/APPLY");
-    apply.rectTransform().Place({0.5f, 0}, PopupParts::BUTTON_SIZE, {0, 60});
-    controller.btnApply = &apply;
+    controller.btnApply = &PopupParts::BottomButton(card, "BtnApply", "COMMON/APPLY", "UI/btn_primary");
     return PopupParts::Finish(root);
 }
 

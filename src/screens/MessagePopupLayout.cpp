@@ -2,23 +2,12 @@
 #include "screens/MessagePopupLayout.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/MessagePopupController.h"
 #include "screens/PopupParts.h"
 
 namespace brindo {
-namespace {
-
-Button& AnswerButton(RectTransform& card, const char* name, const std::string& term, const char* sprite)
-{
-    Button& button = PopupParts::TextButton(card, name, term, sprite);
-    button.rectTransform().Place({0.5f, 0}, PopupParts::BUTTON_SIZE, {0, 60});
-    return button;
-}
-
-} // namespace
 
 GameObject& MessagePopupLayout::Build(Transform* parent)
 {
@@ -37,9 +26,9 @@ GameObject& MessagePopupLayout::Build(Transform* parent)
     explain.rectTransform().Place({0.5f, 1}, {800, 380}, {0, -150});
     controller.explainLabel = &explain;
     controller._closeButton = &PopupParts::CloseButton(card, "BtnClose");
-    controller.cancelButton = &AnswerButton(card, "CancelButton", "COMMON/CANCEL", "UI/btn_light");
-    controller.other1Button = &AnswerButton(card, "Other1Button", "", "UI/btn_secondary");
-    controller.okButton = &AnswerButton(card, "OkButton", "COMMON/OK", "UI/btn_primary");
+    controller.cancelButton = &PopupParts::BottomButton(card, "CancelButton", "COMMON/CANCEL", "UI/btn_light");
+    controller.other1Button = &PopupParts::BottomButton(card, "Other1Button", "", "UI/btn_secondary");
+    controller.okButton = &PopupParts::BottomButton(card, "OkButton", "COMMON/OK", "UI/btn_primary");
     return PopupParts::Finish(root);
 }
 

@@ -3,7 +3,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Sprites.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -43,24 +42,11 @@ GameObject& PausePopupLayout::Build(Transform* parent)
     controller.playTimeText = &InfoColumn(plate.transform(), "PlayTimeText", "PAUSE/TIME_LEFT", -200);
     controller.totalScoreText = &InfoColumn(plate.transform(), "TotalScoreText", "PAUSE/SCORE", 200);
 
-    controller.sfxSlider = &PopupParts::VolumeSlider(
-        PopupParts::SettingRow(card, "SoundRow", "UI/icon_sound_on", "SETTINGS/SOUND", 400), "SfxSlider");
-    controller.musicSlider = &PopupParts::VolumeSlider(
-        PopupParts::SettingRow(card, "MusicRow", "UI/icon_music_on", "SETTINGS/MUSIC", 530), "MusicSlider");
-    RectTransform& vibrationRow = PopupParts::SettingRow(card, "VibrationRow", "UI/icon_vibration_on",
-                                                         "SETTINGS/VIBRATION", 660);
-    controller.vibrateToggle = &PopupParts::Switch(vibrationRow, "VibrateToggle");
-    controller.imageVibrateOff = &PopupParts::VibrationOffMark(vibrationRow);
-
-    Button& tutorial = PopupParts::TextButton(card, "TutorialButton", "COMMON/HOW_TO_PLAY", "UI/btn_secondary");
-    tutorial.rectTransform().Place({0.5f, 0}, {780, 130}, {0, 210});
-    controller.tutorialButton = &tutorial;
-    Button& finish = PopupParts::TextButton(card, "FinishButton", "PAUSE/FINISH", "UI/btn_light");
-    finish.rectTransform().Place({0.5f, 0}, PopupParts::BUTTON_SIZE, {-200, 60});
-    controller.finishButton = &finish;
-    Button& resume = PopupParts::TextButton(card, "BtnResume", "PAUSE/RESUME");
-    resume.rectTransform().Place({0.5f, 0}, PopupParts::BUTTON_SIZE, {200, 60});
-    controller.btnResume = &resume;
+    PopupParts::SoundSettings(card, controller, 400);
+    controller.tutorialButton = &PopupParts::WideButton(card, "TutorialButton", "COMMON/HOW_TO_PLAY", 210);
+    controller.finishButton =
+        &PopupParts::BottomButton(card, "FinishButton", "PAUSE/FINISH", "UI/btn_light", -PopupParts::SIDE_X);
+    controller.btnResume = &PopupParts::BottomButton(card, "BtnResume", "PAUSE/RESUME", "UI/btn_primary", PopupParts::SIDE_X);
     return PopupParts::Finish(root);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
 #include "screens/LocalizedText.h"
+#include "screens/SoundSettingsPopupController.h"
 
 namespace brindo {
 namespace {
@@ -19,6 +20,9 @@ constexpr float BLIND_ALPHA = 0.55f;
 constexpr Vector2 ROUND_BUTTON_SIZE = {120, 124};
 constexpr Vector2 CLOSE_INSET = {36, 30};
 constexpr float ROW_HEIGHT = 120;
+constexpr float ROW_STEP = 130;
+constexpr float BOTTOM_MARGIN = 60;
+constexpr Vector2 WIDE_BUTTON_SIZE = {780, 130};
 constexpr float ROW_ICON = 84;
 constexpr float ROW_CAPTION_WIDTH = 300;
 constexpr Vector2 SLIDER_SIZE = {380, 48};
@@ -116,6 +120,21 @@ Button& PopupParts::TextButton(Transform& parent, const std::string& name, const
     return button;
 }
 
+Button& PopupParts::BottomButton(RectTransform& card, const std::string& name, const std::string& term,
+                                 const char* sprite, float x)
+{
+    Button& button = TextButton(card, name, term, sprite);
+    button.rectTransform().Place({0.5f, 0}, BUTTON_SIZE, {x, BOTTOM_MARGIN});
+    return button;
+}
+
+Button& PopupParts::WideButton(RectTransform& card, const std::string& name, const std::string& term, float bottom)
+{
+    Button& button = TextButton(card, name, term, "UI/btn_secondary");
+    button.rectTransform().Place({0.5f, 0}, WIDE_BUTTON_SIZE, {0, bottom});
+    return button;
+}
+
 Button& PopupParts::IconButton(Transform& parent, const std::string& name, const char* sprite, const char* icon)
 {
     Image& face = UIFactory::CreateImage(name, parent, Sprites::Load(sprite));
@@ -190,6 +209,17 @@ GameObject& PopupParts::VibrationOffMark(RectTransform& row)
     symbol.rectTransform().Stretch();
     cover.gameObject().SetActive(false);
     return cover.gameObject();
+}
+
+void PopupParts::SoundSettings(RectTransform& card, SoundSettingsPopupController& popup, float top)
+{
+    popup.sfxSlider = &VolumeSlider(SettingRow(card, "SoundRow", "UI/icon_sound_on", "SETTINGS/SOUND", top), "SfxSlider");
+    popup.musicSlider =
+        &VolumeSlider(SettingRow(card, "MusicRow", "UI/icon_music_on", "SETTINGS/MUSIC", top + ROW_STEP), "MusicSlider");
+    RectTransform& vibration =
+        SettingRow(card, "VibrationRow", "UI/icon_vibration_on", "SETTINGS/VIBRATION", top + 2 * ROW_STEP);
+    popup.vibrateToggle = &Switch(vibration, "VibrateToggle");
+    popup.imageVibrateOff = &VibrationOffMark(vibration);
 }
 
 } // namespace brindo

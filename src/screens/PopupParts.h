@@ -22,6 +22,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class SoundSettingsPopupController;
 class Slider;
 class Text;
 class Toggle;
@@ -32,6 +33,7 @@ public:
     static constexpr float CARD_WIDTH = 920;
     static constexpr Vector2 BUTTON_SIZE = {380, 140};
     static constexpr float TITLE_TOP = 70;
+    static constexpr float SIDE_X = 200;
 
     // The popup's root: stretched over the parent and inactive until Finish,
     // so its controller wakes only once its fields are wired.
@@ -52,6 +54,11 @@ public:
     // A button with a sprite and a localised caption (child "Text").
     static Button& TextButton(Transform& parent, const std::string& name, const std::string& term,
                               const char* sprite = "UI/btn_primary");
+    // A caption button on the card's bottom row, `x` from its centre (buttons side by side sit at ±SIDE_X).
+    static Button& BottomButton(RectTransform& card, const std::string& name, const std::string& term,
+                                const char* sprite, float x = 0);
+    // A button across the card's width, its bottom `bottom` above the card's.
+    static Button& WideButton(RectTransform& card, const std::string& name, const std::string& term, float bottom);
     // A round icon button at the card's top-right corner.
     static Button& CloseButton(RectTransform& card, const std::string& name);
     // A round button with an icon.
@@ -65,6 +72,8 @@ public:
     static Toggle& Switch(RectTransform& row, const std::string& name);
     // The "vibration off" icon over a row's icon ("ImageVibrateOff"), hidden until the switch is off.
     static GameObject& VibrationOffMark(RectTransform& row);
+    // The sound, music and vibration rows from `top` down, wired to the popup's fields.
+    static void SoundSettings(RectTransform& card, SoundSettingsPopupController& popup, float top);
 };
 
 } // namespace brindo

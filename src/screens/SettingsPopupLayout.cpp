@@ -20,14 +20,7 @@ GameObject& SettingsPopupLayout::Build(Transform* parent)
     PopupParts::Title(card, "SETTINGS/TITLE");
     controller.btnClose = &PopupParts::CloseButton(card, "BtnClose");
 
-    controller.sfxSlider = &PopupParts::VolumeSlider(
-        PopupParts::SettingRow(card, "SoundRow", "UI/icon_sound_on", "SETTINGS/SOUND", 170), "SfxSlider");
-    controller.musicSlider = &PopupParts::VolumeSlider(
-        PopupParts::SettingRow(card, "MusicRow", "UI/icon_music_on", "SETTINGS/MUSIC", 300), "MusicSlider");
-    RectTransform& vibrationRow = PopupParts::SettingRow(card, "VibrationRow", "UI/icon_vibration_on",
-                                                         "SETTINGS/VIBRATION", 430);
-    controller.vibrateToggle = &PopupParts::Switch(vibrationRow, "VibrateToggle");
-    controller.imageVibrateOff = &PopupParts::VibrationOffMark(vibrationRow);
+    PopupParts::SoundSettings(card, controller, 170);
 
     RectTransform& languageRow = PopupParts::SettingRow(card, "LanguageRow", "UI/icon_language", "SETTINGS/LANGUAGE", 560);
     Button& language = PopupParts::TextButton(languageRow, "BtnLanguage", "", "UI/btn_light");
@@ -36,9 +29,7 @@ GameObject& SettingsPopupLayout::Build(Transform* parent)
     controller.languageText = language.gameObject().GetComponentInChildren<Text>(true);
     controller.languageText->gameObject().SetName("LanguageText");
 
-    Button& tutorial = PopupParts::TextButton(card, "TutorialButton", "COMMON/HOW_TO_PLAY", "UI/btn_secondary");
-    tutorial.rectTransform().Place({0.5f, 0}, {780, 130}, {0, 150});
-    controller.tutorialButton = &tutorial;
+    controller.tutorialButton = &PopupParts::WideButton(card, "TutorialButton", "COMMON/HOW_TO_PLAY", 150);
     Text& version = PopupParts::Label(card, "VersionText", "", 34, Palette::SLATE);
     version.alignment = TextAnchor::MiddleCenter;
     version.rectTransform().Place({0.5f, 0}, {700, 60}, {0, 60});

@@ -4,7 +4,6 @@
 #include "game/rules/GameDefine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Sprites.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -68,12 +67,6 @@ GameObject& BuildPage(Transform& card, int index)
     return page.gameObject();
 }
 
-Button& PlaceButton(Button& button, Vector2 position)
-{
-    button.rectTransform().Place({0.5f, 0}, PopupParts::BUTTON_SIZE, position);
-    return button;
-}
-
 } // namespace
 
 GameObject& TutorialPopupLayout::Build(Transform* parent)
@@ -91,10 +84,10 @@ GameObject& TutorialPopupLayout::Build(Transform* parent)
     number.alignment = TextAnchor::MiddleCenter;
     number.rectTransform().Place({0.5f, 0}, {300, 70}, {0, 210});
     controller.pageNumberText = &number;
-    controller.prevButton = &PlaceButton(PopupParts::TextButton(card, "PrevButton", "TUTORIAL/PREV", "UI/btn_light"),
-                                         {-200, 60});
-    controller.nextButton = &PlaceButton(PopupParts::TextButton(card, "NextButton", "TUTORIAL/NEXT"), {200, 60});
-    controller.exitButton = &PlaceButton(PopupParts::TextButton(card, "ExitButton", "TUTORIAL/DONE"), {200, 60});
+    controller.prevButton =
+        &PopupParts::BottomButton(card, "PrevButton", "TUTORIAL/PREV", "UI/btn_light", -PopupParts::SIDE_X);
+    controller.nextButton = &PopupParts::BottomButton(card, "NextButton", "TUTORIAL/NEXT", "UI/btn_primary", PopupParts::SIDE_X);
+    controller.exitButton = &PopupParts::BottomButton(card, "ExitButton", "TUTORIAL/DONE", "UI/btn_primary", PopupParts::SIDE_X);
     return PopupParts::Finish(root);
 }
 
