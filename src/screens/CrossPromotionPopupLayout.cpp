@@ -11,11 +11,8 @@ namespace brindo {
 
 GameObject& CrossPromotionPopupLayout::Build(Transform* parent)
 {
-    GameObject& root = PopupParts::Root("CrossPromotionPopup", parent);
-    PopupParts::Blind(root);
-    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, 1400});
-    auto& controller = root.AddComponent<CrossPromotionPopupController>();
-    PopupParts::Title(card, "POPUP/CROSS_PROMOTION_TITLE");
+    [[maybe_unused]] auto [root, blind, card, title, controller] =
+        PopupParts::Frame<CrossPromotionPopupController>("CrossPromotionPopup", parent, 1400, "POPUP/CROSS_PROMOTION_TITLE");
     controller._closeButton = &PopupParts::CloseButton(card, "BtnClose");
     return PopupParts::Finish(root);
 }

@@ -12,12 +12,9 @@ namespace brindo {
 
 GameObject& ExitPopupLayout::Build(Transform* parent)
 {
-    GameObject& root = PopupParts::Root("ExitPopup", parent);
-    Button& blind = PopupParts::Blind(root);
-    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, 620});
-    auto& controller = root.AddComponent<ExitPopupController>();
+    [[maybe_unused]] auto [root, blind, card, title, controller] =
+        PopupParts::Frame<ExitPopupController>("ExitPopup", parent, 620, "POPUP/EXIT_TITLE");
     controller.btnBlind = &blind;
-    PopupParts::Title(card, "POPUP/EXIT_TITLE");
     Text& message = PopupParts::Label(card, "MessageText", "POPUP/EXIT_MESSAGE", 48);
     message.alignment = TextAnchor::MiddleCenter;
     message.rectTransform().Place({0.5f, 1}, {800, 220}, {0, -150});

@@ -55,13 +55,10 @@ LanguageItem& BuildItem(RectTransform& card, int index)
 GameObject& LanguagePopupLayout::Build(Transform* parent)
 {
     const int count = static_cast<int>(GameDefine::aLanguageName.size());
-    GameObject& root = PopupParts::Root("LanguagePopup", parent);
-    Button& blind = PopupParts::Blind(root);
     const float listBottom = FIRST_ROW_TOP + ROW_STEP * static_cast<float>(count);
-    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, listBottom + 230});
-    auto& controller = root.AddComponent<LanguagePopupController>();
+    [[maybe_unused]] auto [root, blind, card, title, controller] =
+        PopupParts::Frame<LanguagePopupController>("LanguagePopup", parent, listBottom + 230, "SETTINGS/LANGUAGE_SELECT");
     controller.btnBlind = &blind;
-    PopupParts::Title(card, "SETTINGS/LANGUAGE_SELECT");
     controller.btnClose = &PopupParts::CloseButton(card, "BtnClose");
     for (int index = 0; index < count; ++index) controller.items.push_back(&BuildItem(card, index));
     controller.btnApply = &PopupParts::BottomButton(card, "BtnApply", "COMMON/APPLY", "UI/btn_primary");

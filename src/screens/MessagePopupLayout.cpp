@@ -11,14 +11,11 @@ namespace brindo {
 
 GameObject& MessagePopupLayout::Build(Transform* parent)
 {
-    GameObject& root = PopupParts::Root("MessagePopup", parent);
-    PopupParts::Blind(root);
-    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, 760});
-    auto& controller = root.AddComponent<MessagePopupController>();
+    [[maybe_unused]] auto [root, blind, card, title, controller] =
+        PopupParts::Frame<MessagePopupController>("MessagePopup", parent, 760, "");
     // The widths scaled to this 1080-wide canvas (the defaults suit a 720-wide one).
     controller.singleButtonSize = 420;
     controller.multiButtonSize = 260;
-    Text& title = PopupParts::Title(card, "");
     controller.titleObj = &title.gameObject();
     controller.titleLabel = &title;
     Text& explain = PopupParts::Label(card, "ExplainLabel", "", 46);

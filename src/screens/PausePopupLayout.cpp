@@ -30,11 +30,8 @@ Text& InfoColumn(Transform& plate, const std::string& name, const std::string& t
 
 GameObject& PausePopupLayout::Build(Transform* parent)
 {
-    GameObject& root = PopupParts::Root("PausePopup", parent);
-    PopupParts::Blind(root);
-    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, 1150});
-    auto& controller = root.AddComponent<PausePopupController>();
-    PopupParts::Title(card, "PAUSE/TITLE");
+    [[maybe_unused]] auto [root, blind, card, title, controller] =
+        PopupParts::Frame<PausePopupController>("PausePopup", parent, 1150, "PAUSE/TITLE");
 
     Image& plate = UIFactory::CreateImage("InfoPlate", card, Sprites::Load("UI/panel_inset"));
     plate.type = ImageType::Sliced;

@@ -4,22 +4,21 @@
 // language change), the close button at the card's corner, volume sliders
 // and the vibration switch. Sizes are reference-canvas units (1080 × 1920).
 //
-//   GameObject& root = PopupParts::Root("ExitPopup", parent);
-//   RectTransform& card = PopupParts::Card(root, {860, 620});
-//   PopupParts::Title(card, "POPUP/EXIT_TITLE");
+//   auto [root, blind, card, title, controller] =
+//       PopupParts::Frame<ExitPopupController>("ExitPopup", parent, 620, "POPUP/EXIT_TITLE");
 //   ...
 //   return PopupParts::Finish(root);
 #pragma once
 
 #include "apphelpers/Palette.h"
 #include "platform/core/Math.h"
+#include "platform/engine/GameObject.h"
 
 #include <string>
 
 namespace brindo {
 
 class Button;
-class GameObject;
 class Image;
 class RectTransform;
 class SoundSettingsPopupController;
@@ -27,6 +26,16 @@ class Slider;
 class Text;
 class Toggle;
 class Transform;
+
+// What every popup starts from: its root, blocker, card, title and controller.
+template <typename Controller>
+struct PopupFrame {
+    GameObject& root;
+    Button& blind;
+    RectTransform& card;
+    Text& title;
+    Controller& controller;
+};
 
 class PopupParts {
 public:
@@ -38,6 +47,17 @@ public:
     // The popup's root: stretched over the parent and inactive until Finish,
     // so its controller wakes only once its fields are wired.
     static GameObject& Root(const std::string& name, Transform* parent);
+    // The root with its blocker and a card of the common width and this height, its title and controller.
+    template <typename Controller>
+    static PopupFrame<Controller> Frame(const std::string& name, Transform* parent, float cardHeight,
+                                        const std::string& titleTerm)
+    {
+        GameObject& root = Root(name, parent);
+        Button& blind = Blind(root);
+        RectTransform& card = Card(root, {CARD_WIDTH, cardHeight});
+        Text& title = Title(card, titleTerm);
+        return {root, blind, card, title, root.AddComponent<Controller>()};
+    }
     // Activates the root (its components wake now, or when it reaches an active parent).
     static GameObject& Finish(GameObject& root);
 

@@ -12,12 +12,9 @@ namespace brindo {
 
 GameObject& SettingsPopupLayout::Build(Transform* parent)
 {
-    GameObject& root = PopupParts::Root("SettingsPopup", parent);
-    Button& blind = PopupParts::Blind(root);
-    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, 1040});
-    auto& controller = root.AddComponent<SettingsPopupController>();
+    [[maybe_unused]] auto [root, blind, card, title, controller] =
+        PopupParts::Frame<SettingsPopupController>("SettingsPopup", parent, 1040, "SETTINGS/TITLE");
     controller.btnBlind = &blind;
-    PopupParts::Title(card, "SETTINGS/TITLE");
     controller.btnClose = &PopupParts::CloseButton(card, "BtnClose");
 
     PopupParts::SoundSettings(card, controller, 170);

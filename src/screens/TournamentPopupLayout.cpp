@@ -24,12 +24,9 @@ constexpr Vector2 SIZE = {780, 140};
 
 GameObject& TournamentPopupLayout::Build(Transform* parent)
 {
-    GameObject& root = PopupParts::Root("TournamentPopup", parent);
-    PopupParts::Blind(root);
     const float height = FIRST_TOP + STEP * static_cast<float>(CAPTIONS.size()) + 40;
-    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, height});
-    auto& controller = root.AddComponent<TournamentPopupController>();
-    PopupParts::Title(card, "POPUP/TOURNAMENT_TITLE");
+    [[maybe_unused]] auto [root, blind, card, title, controller] =
+        PopupParts::Frame<TournamentPopupController>("TournamentPopup", parent, height, "POPUP/TOURNAMENT_TITLE");
     for (std::size_t i = 0; i < CAPTIONS.size(); ++i) {
         Button& button = PopupParts::TextButton(card, "TournamentButton_" + std::to_string(i), "", "UI/btn_secondary");
         button.rectTransform().Place({0.5f, 1}, SIZE, {0, -FIRST_TOP - STEP * static_cast<float>(i)});

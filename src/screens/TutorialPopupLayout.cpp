@@ -71,11 +71,8 @@ GameObject& BuildPage(Transform& card, int index)
 
 GameObject& TutorialPopupLayout::Build(Transform* parent)
 {
-    GameObject& root = PopupParts::Root("TutorialPopup", parent);
-    PopupParts::Blind(root);
-    RectTransform& card = PopupParts::Card(root, {PopupParts::CARD_WIDTH, 1340});
-    auto& controller = root.AddComponent<TutorialPopupController>();
-    Text& title = PopupParts::Title(card, "TUTORIAL/TUTORIAL_TITLE_0");
+    [[maybe_unused]] auto [root, blind, card, title, controller] =
+        PopupParts::Frame<TutorialPopupController>("TutorialPopup", parent, 1340, "TUTORIAL/TUTORIAL_TITLE_0");
     controller.titleLocalize = title.gameObject().GetComponent<LocalizedText>();
     controller.btnClose = &PopupParts::CloseButton(card, "BtnClose");
     for (int index = 0; index < PAGE_COUNT; ++index) controller.pageInfoObjs.push_back(&BuildPage(card, index));
