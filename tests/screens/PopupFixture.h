@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -120,7 +121,7 @@ protected:
         EXPECT_TRUE(opened);
         Settle();
         T* typed = dynamic_cast<T*>(view);
-        EXPECT_NE(typed, nullptr);
+        if (typed == nullptr) throw std::runtime_error(NavigationHelper::ToName(popup) + " did not open as expected");
         return *typed;
     }
 
