@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "screens/GamePageController.h"
-#include "screens/LocalizedText.h"
+#include "screens/PopupParts.h"
 #include "screens/StatusBarController.h"
 #include "util/CanvasSafeArea.h"
 
@@ -44,19 +44,13 @@ constexpr Vector2 BANNER_SIZE{900, 140};
 constexpr float BANNER_RAISE = 40;
 constexpr Vector2 CHEAT_BUTTON_SIZE{300, 100};
 
-Text& Label(Transform& parent, const std::string& name, int fontSize, Color color, TextAnchor alignment)
+// A label that shrinks to fit its box; an empty term leaves the text to the code.
+Text& Label(Transform& parent, const std::string& name, const std::string& term, int fontSize, Color color)
 {
-    Text& text = UIFactory::CreateText(name, parent, "", fontSize);
-    text.color = color;
-    text.alignment = alignment;
-    text.raycastTarget = false;
-    text.resizeTextForBestFit = true;
-    text.resizeTextMaxSize = fontSize;
-    text.resizeTextMinSize = fontSize / 2;
+    Text& text = PopupParts::Label(parent, name, term, fontSize, color);
+    text.alignment = TextAnchor::MiddleCenter;
     return text;
 }
-
-void Localize(Text& text, const std::string& term) { text.gameObject().AddComponent<LocalizedText>().SetTerm(term); }
 
 // A dark plate with a small caption over its value; returns the value's label.
 Text& Panel(RectTransform& bar, const std::string& name, const std::string& captionTerm, float left, float width)
@@ -65,10 +59,9 @@ Text& Panel(RectTransform& bar, const std::string& name, const std::string& capt
     plate.type = ImageType::Sliced;
     plate.raycastTarget = false;
     plate.rectTransform().Place({0, 1}, {width, PANEL_HEIGHT}, {left, -PANEL_TOP});
-    Text& caption = Label(plate.transform(), name + "Caption", 30, Palette::SAND, TextAnchor::MiddleCenter);
+    Text& caption = Label(plate.transform(), name + "Caption", captionTerm, 30, Palette::SAND);
     caption.rectTransform().Place({0.5f, 1}, {width - 40, 44}, {0, -12});
-    Localize(caption, captionTerm);
-    Text& value = Label(plate.transform(), name + "Value", 64, Palette::IVORY, TextAnchor::MiddleCenter);
+    Text& value = Label(plate.transform(), name + "Value", "", 64, Palette::IVORY);
     value.fontStyle = FontStyle::Bold;
     value.rectTransform().Place({0.5f, 0}, {width - 40, 90}, {0, 14});
     return value;
@@ -101,7 +94,8 @@ GameObject& TimeBar(RectTransform& bar, StatusBarController& status)
 // The "+N" flash at the clock plate's lower right corner, over the time bar.
 Text& AddTimeFlash(RectTransform& bar, float clockRight)
 {
-    Text& flash = Label(bar, "AddTimeText", 52, Palette::CORAL, TextAnchor::MiddleRight);
+    Text& flash = Label(bar, "AddTimeText", "", 52, Palette::CORAL);
+    flash.alignment = TextAnchor::MiddleRight;
     flash.fontStyle = FontStyle::Bold;
     flash.rectTransform().Place({0, 1}, {200, 64}, {clockRight - 200, -(PANEL_TOP + PANEL_HEIGHT - 20)});
     auto& fade = flash.gameObject().AddComponent<TweenAnimation>();
@@ -143,10 +137,9 @@ TweenAnimation& Overlay(RectTransform& area, const std::string& name, const char
     Image& band = UIFactory::CreateImage(name, area, Sprites::Load(sprite));
     band.raycastTarget = false;
     band.rectTransform().Place({0.5f, 0.5f}, OVERLAY_SIZE);
-    Text& word = Label(band.transform(), "Word", OVERLAY_FONT, Palette::IVORY, TextAnchor::MiddleCenter);
+    Text& word = Label(band.transform(), "Word", term, OVERLAY_FONT, Palette::IVORY);
     word.fontStyle = FontStyle::Bold;
     word.rectTransform().Place({0.5f, 0.5f}, OVERLAY_WORD_SIZE, {0, OVERLAY_WORD_RAISE});
-    Localize(word, term);
     band.transform().SetLocalScale({OVERLAY_START_SCALE, OVERLAY_START_SCALE, 1});
     auto& grow = band.gameObject().AddComponent<TweenAnimation>();
     grow.animationType = TweenAnimationType::Scale;
@@ -167,7 +160,7 @@ void Banner(RectTransform& area, GamePageController& page)
     page.leftTimeCanvasGroup = &banner.gameObject().AddComponent<CanvasGroup>();
     page.leftTimeCanvasGroup->alpha = 0;
     page.leftTimeCanvasGroup->blocksRaycasts = false;
-    Text& text = Label(banner.transform(), "LeftTimeText", 60, Palette::IVORY, TextAnchor::MiddleCenter);
+    Text& text = Label(banner.transform(), "LeftTimeText", "", 60, Palette::IVORY);
     text.fontStyle = FontStyle::Bold;
     text.rectTransform().Stretch({60, 10}, {60, 10});
     page.leftTimeText = &text;
