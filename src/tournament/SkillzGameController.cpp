@@ -52,6 +52,15 @@ int PlayTimeOf(const TournamentMatch& match)
 
 std::string BoolText(bool value) { return value ? "True" : "False"; }
 
+// A platform callback that calls the controller's handler while the controller lives.
+template <typename... Arguments>
+auto WhileAlive(SkillzGameController& controller, void (SkillzGameController::*handler)(Arguments...))
+{
+    return [self = Handle<SkillzGameController>(&controller), handler](Arguments... arguments) {
+        if (SkillzGameController* alive = self.Get()) (alive->*handler)(arguments...);
+    };
+}
+
 } // namespace
 
 SkillzGameController::SkillzGameController()
@@ -201,34 +210,26 @@ TournamentPlatform& SkillzGameController::Platform() const
 
 void SkillzGameController::GetDefaultPlayerData()
 {
-    Log::Verbose(TAG, "GetDefaultPlayerData In");
-    Log::Verbose(TAG, "GetDefaultPlayerData In-1");
-    const Handle<SkillzGameController> self(this);
-    Platform().GetProgressionData(
-        ProgressionStore::DEFAULT_PLAYER_DATA, keysDefaultPlayerData,
-        [self](const ProgressionData& data) {
-            if (SkillzGameController* controller = self.Get()) controller->OnReceived_DefaultPlayerData_Success(data);
-        },
-        [self](const std::string& reason) {
-            if (SkillzGameController* controller = self.Get()) controller->OnReceived_DefaultPlayerData_Fail(reason);
-        });
-    Log::Verbose(TAG, "GetDefaultPlayerData Out");
+    ReadProgression("GetDefaultPlayerData", ProgressionStore::DEFAULT_PLAYER_DATA, keysDefaultPlayerData,
+                    &SkillzGameController::OnReceived_DefaultPlayerData_Success,
+                    &SkillzGameController::OnReceived_DefaultPlayerData_Fail);
 }
 
 void SkillzGameController::GetPlayerData()
 {
-    Log::Verbose(TAG, "GetPlayerData In");
-    Log::Verbose(TAG, "GetPlayerData In-1");
-    const Handle<SkillzGameController> self(this);
-    Platform().GetProgressionData(
-        ProgressionStore::PLAYER_DATA, keysPlayerData,
-        [self](const ProgressionData& data) {
-            if (SkillzGameController* controller = self.Get()) controller->OnReceived_PlayerData_Success(data);
-        },
-        [self](const std::string& reason) {
-            if (SkillzGameController* controller = self.Get()) controller->OnReceived_PlayerData_Fail(reason);
-        });
-    Log::Verbose(TAG, "GetPlayerData Out");
+    ReadProgression("GetPlayerData", ProgressionStore::PLAYER_DATA, keysPlayerData,
+                    &SkillzGameController::OnReceived_PlayerData_Success,
+                    &SkillzGameController::OnReceived_PlayerData_Fail);
+}
+
+void SkillzGameController::ReadProgression(const std::string& operation, const std::string& space,
+                                           const std::vector<std::string>& keys, DataHandler onSuccess,
+                                           ReasonHandler onFailure)
+{
+    Log::Verbose(TAG, operation + " In");
+    Log::Verbose(TAG, operation + " In-1");
+    Platform().GetProgressionData(space, keys, WhileAlive(*this, onSuccess), WhileAlive(*this, onFailure));
+    Log::Verbose(TAG, operation + " Out");
 }
 
 void SkillzGameController::CheckUpdatePlayerData(const std::string& key, const std::any& value)
@@ -252,15 +253,9 @@ void SkillzGameController::CheckUpdatePlayerData(const std::string& key, const s
 
 void SkillzGameController::UpdatePlayerData()
 {
-    const Handle<SkillzGameController> self(this);
-    Platform().UpdateProgressionData(
-        ProgressionStore::PLAYER_DATA, _updatePlayerDataDict,
-        [self] {
-            if (SkillzGameController* controller = self.Get()) controller->OnSent_PlayerData_Success();
-        },
-        [self](const std::string& reason) {
-            if (SkillzGameController* controller = self.Get()) controller->OnSent_PlayerData_Fail(reason);
-        });
+    Platform().UpdateProgressionData(ProgressionStore::PLAYER_DATA, _updatePlayerDataDict,
+                                     WhileAlive(*this, &SkillzGameController::OnSent_PlayerData_Success),
+                                     WhileAlive(*this, &SkillzGameController::OnSent_PlayerData_Fail));
 }
 
 void SkillzGameController::OnReceived_DefaultPlayerData_Success(const ProgressionData& data)

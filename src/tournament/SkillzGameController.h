@@ -79,6 +79,11 @@ private:
     [[nodiscard]] SkillzMatchDesc DescribeMatch(const TournamentMatch& match, const TournamentPlayer& player) const;
     [[nodiscard]] Task<> ToGameAsync();
     [[nodiscard]] Task<> EndMatchAsync(int score, int playTime);
+    using DataHandler = void (SkillzGameController::*)(const ProgressionData&);
+    using ReasonHandler = void (SkillzGameController::*)(const std::string&);
+    // Logs "<operation> In", "In-1" and "Out" around the read of the namespace's keys.
+    void ReadProgression(const std::string& operation, const std::string& space,
+                         const std::vector<std::string>& keys, DataHandler onSuccess, ReasonHandler onFailure);
 
     void OnReceived_DefaultPlayerData_Success(const ProgressionData& data);
     void OnReceived_DefaultPlayerData_Fail(const std::string& reason);
