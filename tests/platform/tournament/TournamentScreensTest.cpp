@@ -4,6 +4,7 @@
 // input and event system on a 1080 × 1920 screen.
 #include "TournamentTest.h"
 
+#include "platform/localization/Localization.h"
 #include "platform/render/Screen.h"
 #include "platform/tournament/TournamentScreens.h"
 #include "platform/ui/EventSystem.h"
@@ -77,6 +78,21 @@ TEST_F(TournamentScreensTest, TheLobbyListsEveryTournamentOfTheCatalogWithItsTer
     EXPECT_EQ(TextIn("Tournament_rush", "TimeLimit"), "Time limit: 120 s");
     EXPECT_EQ(TextIn("TournamentLobby", "PlayerName"), platform->Profile().displayName);
     EXPECT_NE(GameObject::Find("NoMatches"), nullptr);
+}
+
+TEST_F(TournamentScreensTest, AScreenIsBuiltInTheLanguageCurrentWhenItIsShown)
+{
+    Localization& l10n = Localization::Main();
+    const std::string before = l10n.CurrentLanguage();
+    l10n.SetCurrentLanguage("Korean");
+    const std::string play = l10n.GetTranslation("PLATFORM/PLAY");
+    const std::string title = l10n.GetTranslation("PLATFORM/LOBBY_TITLE");
+    platform->LeavePlatform();
+    platform->Launch(game);
+    l10n.SetCurrentLanguage(before);
+    EXPECT_NE(play, "Play");
+    EXPECT_EQ(TextIn("PlayButton_classic", "Text"), play);
+    EXPECT_EQ(TextIn("TournamentLobby", "Title"), title);
 }
 
 TEST_F(TournamentScreensTest, PlayStartsAMatchOfThatTournamentAndHandsTheDisplayToTheGame)
