@@ -2,23 +2,20 @@
 #include "platform/tournament/TournamentScreens.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/tournament/TournamentLobbyScreen.h"
 #include "platform/tournament/TournamentResultsScreen.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/UIFactory.h"
 
 namespace brindo {
 
 TournamentScreens& TournamentScreens::Create(TournamentPlatform& platform)
 {
-    if (auto* existing = GameObject::FindObjectOfType<TournamentScreens>()) return *existing;
-    // The host stays active (and findable); its canvas is switched off while hidden.
-    GameObject& host = GameObject::Create(NAME);
-    GameObject::DontDestroyOnLoad(host);
-    GameObject& canvas = UIFactory::CreateCanvas(CANVAS_NAME, SORTING_ORDER);
+    if (TournamentScreens* existing = _created.Get()) return *existing;
+    GameObject& canvas = UIFactory::CreateCanvas(NAME, SORTING_ORDER);
     GameObject::DontDestroyOnLoad(canvas);
-    auto& screens = host.AddComponent<TournamentScreens>();
-    screens._canvas = Handle<GameObject>(&canvas);
+    auto& screens = canvas.AddComponent<TournamentScreens>();
+    _created = Handle<TournamentScreens>(&screens);
     screens.Follow(platform);
     return screens;
 }
@@ -29,10 +26,16 @@ void TournamentScreens::Follow(TournamentPlatform& platform)
     _screenChanges = platform.CurrentScreen().AsObservable().Subscribe([this](TournamentScreen screen) { Show(screen); });
 }
 
-void TournamentScreens::OnDestroy()
+void TournamentScreens::OnDestroy() { _screenChanges.Dispose(); }
+
+void TournamentScreens::Update()
 {
-    _screenChanges.Dispose();
-    if (GameObject* canvas = _canvas.Get()) GameObject::Destroy(*canvas);
+    if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    if (_showing == TournamentScreen::Results) {
+        _platform->ShowLobby();
+    } else if (_showing == TournamentScreen::Lobby) {
+        _platform->LeavePlatform();
+    }
 }
 
 void TournamentScreens::Show(TournamentScreen screen)
@@ -44,17 +47,15 @@ void TournamentScreens::Show(TournamentScreen screen)
     }
     _view = {};
     _showing = screen;
-    GameObject* canvas = _canvas.Get();
-    if (canvas == nullptr) return;
-    canvas->SetActive(screen != TournamentScreen::None);
+    gameObject().SetActive(screen != TournamentScreen::None);
     switch (screen) {
     case TournamentScreen::None:
         return;
     case TournamentScreen::Lobby:
-        _view = Handle<GameObject>(&TournamentLobbyScreen::Build(canvas->transform(), *_platform));
+        _view = Handle<GameObject>(&TournamentLobbyScreen::Build(transform(), *_platform));
         return;
     case TournamentScreen::Results:
-        _view = Handle<GameObject>(&TournamentResultsScreen::Build(canvas->transform(), *_platform));
+        _view = Handle<GameObject>(&TournamentResultsScreen::Build(transform(), *_platform));
         return;
     }
 }

@@ -1,7 +1,7 @@
 // The platform's screens: the lobby lists the catalog and starts matches
 // (also again by a match's seed), the results show the submitted score, and
-// the exit hands the display back to the game. Taps go through the real
-// input and event system on a 1080 × 1920 screen.
+// the exit and the back key hand the display back to the game. Taps go
+// through the real input and event system on a 1080 × 1920 screen.
 #include "TournamentTest.h"
 
 #include "platform/localization/Localization.h"
@@ -40,6 +40,13 @@ protected:
         engine.input().Release(0, at);
         Frames(2);
     }
+    void PressBack()
+    {
+        engine.input().KeyDown(KeyCode::Escape);
+        Frames(1);
+        engine.input().KeyUp(KeyCode::Escape);
+        Frames(2);
+    }
     // The text of a label inside the named object.
     static std::string TextIn(const std::string& objectName, const std::string& labelName)
     {
@@ -51,7 +58,7 @@ protected:
     }
     [[nodiscard]] bool CanvasShown() const
     {
-        GameObject* canvas = GameObject::Find(TournamentScreens::CANVAS_NAME);
+        GameObject* canvas = GameObject::Find(TournamentScreens::NAME);
         return canvas != nullptr && canvas->activeInHierarchy();
     }
 
@@ -145,6 +152,22 @@ TEST_F(TournamentScreensTest, ExitLeavesThePlatformFromTheLobbyAndFromTheResults
     Tap("ExitButton");
     EXPECT_EQ(game.exits, 2);
     EXPECT_EQ(screens.Showing(), TournamentScreen::None);
+}
+
+TEST_F(TournamentScreensTest, TheBackKeyGoesFromTheResultsToTheLobbyAndFromTheLobbyOutOfThePlatform)
+{
+    platform->StartMatch(*platform->FindTournament("rush"), 1);
+    platform->ShowTournamentResults(12);
+    Frames(1);
+    ASSERT_EQ(screens.Showing(), TournamentScreen::Results);
+    PressBack();
+    EXPECT_EQ(screens.Showing(), TournamentScreen::Lobby);
+    EXPECT_EQ(game.exits, 0);
+    PressBack();
+    EXPECT_EQ(screens.Showing(), TournamentScreen::None);
+    EXPECT_EQ(game.exits, 1);
+    PressBack();
+    EXPECT_EQ(game.exits, 1) << "the game has the back key again";
 }
 
 } // namespace
