@@ -1,13 +1,13 @@
 // Test support for the game's side of the tournament: an engine stepped by
 // hand with a real navigator, the scenes of the road as named empty scenes
 // (the progression scene as it is built), a real audio manager with the
-// game's sounds, a fresh preference store and a local platform over a data
-// folder of the test's own, every log line captured, and the tournament
-// controller talking to that platform.
+// game's sounds, a fresh preference store and a local platform in its
+// folder, every log line captured, and the tournament controller talking to
+// that platform.
 #pragma once
 
 #include "TestEngine.h"
-#include "toolkit/LogCapture.h"
+#include "apphelpers/AppHelpersTest.h"
 
 #include "apphelpers/AudioHelper.h"
 #include "navigation/SingleNavigation.h"
@@ -15,12 +15,9 @@
 #include "navigation/PageController.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/audio/AudioManager.h"
-#include "platform/device/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/tournament/TournamentPlatform.h"
 #include "platform/ui/RectTransform.h"
-#include "toolkit/Log.h"
 #include "tournament/SkillzGameController.h"
 #include "tournament/SkillzProgressionPageLayout.h"
 #include "tournament/SkillzProgressionScene.h"
@@ -28,29 +25,15 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace brindo::testing {
-
-// Switches the sound back on and forgets the last music; made before the
-// audio manager, so switching on plays nothing.
-struct SoundSwitchesOn {
-    SoundSwitchesOn()
-    {
-        AudioHelper::SetActive(true);
-        AudioHelper::SetBgmActive(true);
-        AudioHelper::SetFxActive(true);
-        AudioHelper::SetLastPlayedBgm(Bgm::None);
-    }
-};
 
 class TournamentGameTest : public EngineTest {
 protected:
     TournamentGameTest()
     {
-        Log::SetLevel(Log::LogLevel::Verbose);
-        AudioHelper::AddSoundGroups(audio, BRINDO_SOUNDS_DIR);
+        AudioHelper::AddSoundGroups(audio, SOUNDS);
         for (NavigationHelper::Scene scene : {NavigationHelper::Scene::Blank, NavigationHelper::Scene::Title,
                                               NavigationHelper::Scene::Game}) {
             const std::string name = NavigationHelper::ToName(scene);
@@ -65,11 +48,6 @@ protected:
         nav.Despawn = [](GameObject& view) { GameObject::Destroy(view); };
         controller.UsePlatform(platform);
         Frames(1);
-    }
-    ~TournamentGameTest() override
-    {
-        Log::SetLevel(Log::LogLevel::None);
-        std::filesystem::remove_all(folder);
     }
 
     // Runs frames until the condition holds (at most `limit`).
@@ -105,18 +83,10 @@ protected:
 
     [[nodiscard]] bool Logged(const std::string& line) const { return log.Count(line) > 0; }
 
-    const std::filesystem::path folder = [] {
-        const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                           ("brindo-tournament-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-        Application::SetDataDirectory(path.string());
-        PlayerPrefs::Load();
-        return path;
-    }();
-    LogCapture log;
-    SoundSwitchesOn switches;
+    FreshPreferences preferences;
+    const std::filesystem::path& folder = preferences.folder;
+    CapturedLog log;
+    AudioSwitchesReset switches;
     AudioManager audio;
     std::vector<std::string> scenes;
     SingleNavigation& nav = GameObject::Create<RectTransform>("Navigator").AddComponent<SingleNavigation>();
