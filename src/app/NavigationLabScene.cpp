@@ -3,13 +3,11 @@
 
 #include "apphelpers/Palette.h"
 #include "navigation/InitSceneController.h"
-#include "navigation/NetworkProgressController.h"
 #include "navigation/PageController.h"
 #include "navigation/PopupController.h"
 #include "navigation/SceneController.h"
 #include "navigation/SingleNavigation.h"
 #include "navigation/ToastMessageController.h"
-#include "navigation/ViewControllerEffector.h"
 #include "navigation/ViewSpawner.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/di/DiContainer.h"
@@ -19,13 +17,12 @@
 #include "platform/render/Sprites.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "navigation/NavigationHelper.h"
+#include "screens/NavigatorLayout.h"
 
 #include <functional>
 #include <string>
@@ -36,7 +33,6 @@ namespace {
 
 constexpr const char* VIEW_FOLDER = "NavigationLab";
 constexpr const char* PAGE_NAME = "Page";
-constexpr int INDICATOR_ORDER = 1050;
 constexpr float NETWORK_SECONDS = 1.5f;
 constexpr Vector2 ANSWER_SIZE = {260, 110};
 
@@ -189,58 +185,13 @@ void RegisterTemplates(const std::string& sceneName)
     });
 }
 
-GameObject& LayerOf(Transform& parent, const char* name, int order)
+// The lab makes its views from its own templates, on the one navigator kept across scene changes.
+void UseLabViews()
 {
-    GameObject& layer = GameObject::Create<RectTransform>(name, &parent);
-    layer.GetComponent<RectTransform>()->Stretch();
-    Canvas& canvas = layer.AddComponent<Canvas>();
-    canvas.overrideSorting = true;
-    canvas.sortingOrder = order;
-    return layer;
-}
-
-// The network indicator and the toast banner, over the views and under the fade; returns the indicator.
-NetworkProgressController& BuildIndicators(SingleNavigation& navigation)
-{
-    GameObject& progress = LayerOf(navigation.transform(), "NetworkProgress", INDICATOR_ORDER);
-    auto& indicator = progress.AddComponent<NetworkProgressController>();
-    Image& blocker = UIFactory::CreateImage("Blocker", progress.transform(), nullptr, Color::Black().WithAlpha(0.35f));
-    blocker.rectTransform().Stretch();
-    Image& icon = UIFactory::CreateImage("Spinner", progress.transform(), Sprites::Load("UI/spinner"));
-    icon.rectTransform().Place({0.5f, 0.5f}, {128, 128});
-    indicator.backgroundObject = &blocker.gameObject();
-    indicator.iconObject = &icon.gameObject();
-    indicator.Awake();
-
-    GameObject& banner = LayerOf(navigation.transform(), "Toast", INDICATOR_ORDER);
-    Image& background = UIFactory::CreateImage("ToastBackground", banner.transform(), Sprites::Load("UI/toast"));
-    background.type = ImageType::Sliced;
-    background.rectTransform().Place({0.5f, 0}, {900, 120}, {0, 260});
-    Text& text = Caption(background.transform(), "ToastText", "", 38, Color::White());
-    text.rectTransform().Stretch();
-    background.gameObject().AddComponent<CanvasGroup>();
-    auto& effector = background.gameObject().AddComponent<ViewControllerEffector>();
-    effector.style = ViewControllerEffector::Style::None;
-    effector.raycastTarget = false;
-    auto& toast = banner.AddComponent<ToastMessageController>();
-    toast.contentEffector = &effector;
-    toast.contentBg = &background;
-    toast.msgText = &text;
-    toast.ForceHide();
-    return indicator;
-}
-
-// The navigator shared by the lab and its twin, made once: it outlives scene changes.
-void EnsureNavigator()
-{
-    if (SingleNavigation::HasInstance()) return;
     static DiContainer container;
-    GameObject& host = UIFactory::CreateCanvas("Navigation", 0);
-    auto& navigation = host.AddComponent<SingleNavigation>();
-    navigation.BuildLayers();
+    SingleNavigation& navigation = NavigatorLayout::Build();
     navigation.SpawnAsync = ViewSpawner::FromTemplates(container, VIEW_FOLDER);
     navigation.Despawn = ViewSpawner::Destroying();
-    navigation.networkProgressController = &BuildIndicators(navigation);
 }
 
 // Opens the lab's page: as the scene change's root view, or at once when the scene was opened directly.
@@ -271,7 +222,7 @@ void BuildLab(const std::string& sceneName)
     GameObject& cameraObject = GameObject::Create("GameCamera");
     cameraObject.SetTag(Camera::GAME_CAMERA_TAG);
     cameraObject.AddComponent<Camera>().backgroundColor = Palette::CREAM;
-    EnsureNavigator();
+    UseLabViews();
     GameObject& root = GameObject::Create(sceneName);
     root.AddComponent<LabSceneController>().sceneName = sceneName;
     root.AddComponent<InitSceneController>();

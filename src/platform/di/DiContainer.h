@@ -135,6 +135,8 @@ public:
 
     // Where objects made by the container go (its context's object); null: the active scene's roots.
     void SetDefaultParent(Transform* parent) { _defaultParent = parent; }
+    // Expires when the container is destroyed, for holders that may outlive it.
+    [[nodiscard]] std::weak_ptr<const bool> Lifetime() const { return _alive; }
     [[nodiscard]] Transform* DefaultParent() const { return _defaultParent.Get(); }
 
     // Makes non-lazy, initialisable and disposable instances; then calls
