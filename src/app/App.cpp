@@ -10,9 +10,19 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Display.h"
-#include "game/PeriodScore.h"
-#include "game/rules/GameDefine.h"
-#include "storage/BundleSystem.h"
+#include "apphelpers/MMVibrationPatternSet.h"
+#include "navigation/Configuration.h"
+#include "navigation/SingleNavigation.h"
+#include "platform/core/AssetPaths.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/tournament/TournamentScreens.h"
+#include "screens/EntryPointSceneController.h"
+#include "screens/GameScenes.h"
+#include "screens/GameViews.h"
+#include "screens/NavigatorLayout.h"
+#include "screens/ProjectInstaller.h"
+#include "services/ServerConnector.h"
+#include "services/ServerHelper.h"
 #include "toolkit/Log.h"
 #include "toolkit/TraceWriter.h"
 #include "util/Console.h"
@@ -30,6 +40,7 @@ constexpr double TARGET_FRAME_SECONDS = 1.0 / 60.0;
 
 void RegisterScenes(SceneManager& scenes)
 {
+    GameScenes::Register(scenes);
     scenes.Register(GalleryScene::NAME, &GalleryScene::Build);
     scenes.Register(DiceTableScene::NAME, &DiceTableScene::Build);
     NavigationLabScene::Register(scenes);
@@ -49,13 +60,33 @@ int Fail(const std::string& message)
     return 2;
 }
 
-// The records the game keeps across runs, loaded once per process.
-void LoadRecords()
+// The process-wide parts of the game: the project bindings, the navigator
+// with the view factory, the backend connector and the tournament
+// platform's screens.
+void StartProject(ProjectInstaller& installer)
 {
-    BundleSystem& bundles = BundleSystem::Instance();
-    bundles.Clear();
-    bundles.Register<PeriodScore>(GameDefines::PeriodScoreBundleName);
-    bundles.Load();
+    ProjectContext& project = ProjectContext::Create();
+    project.AddInstaller(installer);
+    project.Run();
+    NavigatorLayout::Build();
+    installer.Start();
+    ServerConnector::Instance().serverUrl = ServerHelper::Url();
+    TournamentScreens::Create();
+}
+
+// The boot scene and the development scenes load by themselves; the road's
+// other scenes are entered through the navigator, as the game enters them.
+void OpenFirstScene(SceneManager& scenes, const std::string& scene)
+{
+    if (!GameScenes::IsNavigated(scene)) {
+        if (scene != GameScenes::BOOT) EntryPointSceneController::LoadStoredData();
+        scenes.LoadScene(scene);
+        return;
+    }
+    EntryPointSceneController::LoadStoredData();
+    SingleNavigation::Instance()
+        .ChangeSceneAsync(Configuration::Builder().SetName(scene, TemplateNaming::SameAsName).Build())
+        .Forget();
 }
 
 } // namespace
@@ -76,7 +107,10 @@ int App::Run()
     // shuts down is resumed as cancelled and must find its runner alive.
     std::optional<ScriptRunner> runner;
     try {
+        ProjectInstaller installer(GameViews::Create(), std::make_shared<const MMVibrationPatternSet>(
+                                                            MMVibrationPatternSet::Load(AssetsRoot() / "haptics")));
         GameRuntime runtime(_options);
+        StartProject(installer);
         return RunFrames(runtime, std::move(script.actions), runner);
     } catch (const std::exception& error) {
         return Fail(error.what());
@@ -86,15 +120,13 @@ int App::Run()
 int App::RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, std::optional<ScriptRunner>& runner)
 {
     Engine& engine = runtime.engine();
-    LoadRecords();
     GameObject& console = GameObject::Create("Console");
     console.AddComponent<Console>();
     GameObject::DontDestroyOnLoad(console);
     RegisterScenes(engine.scenes());
-    // Until the title and game pages exist, the development table is where a run starts.
-    const std::string scene = _options.scene.empty() ? DiceTableScene::NAME : _options.scene;
+    const std::string scene = _options.scene.empty() ? GameScenes::BOOT : _options.scene;
     if (!engine.scenes().IsRegistered(scene)) return Fail("no scene is called " + scene);
-    engine.scenes().LoadScene(scene);
+    OpenFirstScene(engine.scenes(), scene);
     Log::Info("App", "Brindo " + Application::Version() + " in scene " + scene + "; data in " +
                          Application::PersistentDataPath());
 

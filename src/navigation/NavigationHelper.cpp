@@ -59,6 +59,11 @@ Configuration Request(const std::string& name, ContentLayer layer, Parameters* p
 
 } // namespace
 
+Configuration NavigationHelper::RootPageConfiguration(Page page, TransitionType transition)
+{
+    return Request(ToName(page), ContentLayer::Page, nullptr, transition);
+}
+
 void NavigationHelper::ChangeScene(Scene scene, Parameters* parameters, TransitionType transition)
 {
     ChangeSceneAsync(scene, parameters, transition).Forget();

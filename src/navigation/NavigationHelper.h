@@ -4,6 +4,7 @@
 //
 //   auto result = co_await NavigationHelper::WaitForPopPushPopupAsync(NavigationHelper::Popup::PausePopup);
 #pragma once
+#include "navigation/Configuration.h"
 #include "navigation/NavigationEnums.h"
 #include "navigation/Parameters.h"
 #include "navigation/SingleNavigation.h"
@@ -44,6 +45,9 @@ public:
     static constexpr const char* OK_KEY = "ok";
     static constexpr const char* CANCEL_KEY = "cancel";
     static constexpr const char* ACTIVE_LAST_VIEW_KEY = "active_last_view";
+
+    // A scene's root page: the page's name as view and template name, on the page layer.
+    [[nodiscard]] static Configuration RootPageConfiguration(Page page, TransitionType transition = TransitionType::None);
 
     static void ChangeScene(Scene scene, Parameters* parameters = nullptr,
                             TransitionType transition = TransitionType::Fade);
