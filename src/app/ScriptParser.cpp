@@ -50,8 +50,10 @@ std::string ParseLine(const std::string& line, ScriptAction& action)
         action.seconds = *seconds;
         return {};
     }
-    if (verb == "waitfor") {
-        action.kind = ScriptActionKind::WaitFor;
+    if (verb == "waitfor" || verb == "waitscene" || verb == "waitview") {
+        action.kind = verb == "waitfor"     ? ScriptActionKind::WaitFor
+                      : verb == "waitscene" ? ScriptActionKind::WaitScene
+                                            : ScriptActionKind::WaitView;
         const auto space = rest.find_last_of(" \t");
         action.target = rest;
         action.seconds = DEFAULT_WAITFOR_TIMEOUT;
@@ -61,7 +63,7 @@ std::string ParseLine(const std::string& line, ScriptAction& action)
                 action.target = Trim(rest.substr(0, space));
             }
         }
-        return needs("an object path or name");
+        return needs(verb == "waitfor" ? "an object path or name" : verb == "waitscene" ? "a scene name" : "a view name");
     }
     if (verb == "screenshot") {
         action.kind = ScriptActionKind::Screenshot;

@@ -7,12 +7,12 @@
 
 namespace brindo {
 
-enum class ScriptActionKind { Tap, Wait, WaitFor, Back, Screenshot, Stop };
+enum class ScriptActionKind { Tap, Wait, WaitFor, WaitScene, WaitView, Back, Screenshot, Stop };
 
 struct ScriptAction {
     ScriptActionKind kind = ScriptActionKind::Stop;
-    std::string target;   // object path or name (tap, waitfor), file (screenshot)
-    float seconds = 0;    // wait: game seconds; waitfor: time-out in real seconds
+    std::string target;   // object path or name (tap, waitfor), scene (waitscene), view (waitview), file (screenshot)
+    float seconds = 0;    // wait: game seconds; waitfor, waitscene, waitview: time-out in real seconds
     int line = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include "navigation/SingleNavigation.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -67,6 +68,8 @@ Task<> ScriptRunner::Run(const ScriptAction& action)
         co_await Delay(action.seconds);
         break;
     case ScriptActionKind::WaitFor:
+    case ScriptActionKind::WaitScene:
+    case ScriptActionKind::WaitView:
         co_await WaitFor(action);
         break;
     case ScriptActionKind::Back:
@@ -96,18 +99,52 @@ Task<> ScriptRunner::Tap(const ScriptAction& action)
     co_await NextFrame();
 }
 
+bool ScriptRunner::IsSceneShown(const std::string& scene)
+{
+    Engine& engine = Engine::Current();
+    return engine.scenes().ActiveScene().name() == scene && !engine.scenes().IsLoadPending() &&
+           !(SingleNavigation::HasInstance() && SingleNavigation::Instance().IsBusy());
+}
+
+bool ScriptRunner::IsViewOnTop(const std::string& view)
+{
+    if (!SingleNavigation::HasInstance()) return false;
+    const SingleNavigation& navigation = SingleNavigation::Instance();
+    return !navigation.IsBusy() && navigation.GetTopViewName() == view;
+}
+
+bool ScriptRunner::IsReached(const ScriptAction& action)
+{
+    switch (action.kind) {
+    case ScriptActionKind::WaitScene: return IsSceneShown(action.target);
+    case ScriptActionKind::WaitView: return IsViewOnTop(action.target);
+    default: return FindTarget(action.target) != nullptr;
+    }
+}
+
+std::string ScriptRunner::LateReason(const ScriptAction& action)
+{
+    switch (action.kind) {
+    case ScriptActionKind::WaitScene: return "the scene " + action.target + " was not shown in time";
+    case ScriptActionKind::WaitView: return "the view " + action.target + " did not come on top in time";
+    default: return "no active object " + action.target + " appeared in time";
+    }
+}
+
 Task<> ScriptRunner::WaitFor(const ScriptAction& action)
 {
     const double deadline = Time::UnscaledNow() + action.seconds;
-    const std::string& target = action.target;
-    auto appearedOrLate = [&target, deadline] { return FindTarget(target) != nullptr || Time::UnscaledNow() > deadline; };
-    auto wait = WaitUntil(appearedOrLate);
+    auto reachedOrLate = [&action, deadline] { return IsReached(action) || Time::UnscaledNow() > deadline; };
+    auto wait = WaitUntil(reachedOrLate);
     co_await wait;
-    if (FindTarget(target) == nullptr) Fail(action, "no active object " + target + " appeared in time");
+    if (!IsReached(action)) Fail(action, LateReason(action));
 }
 
 Task<> ScriptRunner::Back()
 {
+    // Keys pressed during the update would be cleared before any component
+    // looks; from the fixed step the whole update of that frame sees it.
+    co_await NextFixedUpdate();
     InputState& input = Engine::Current().input();
     input.KeyDown(KeyCode::Escape);
     co_await NextFrame();

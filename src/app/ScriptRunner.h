@@ -35,7 +35,14 @@ public:
 private:
     Task<> Run(const ScriptAction& action);
     Task<> Tap(const ScriptAction& action);
+    // waitfor, waitscene and waitview: until the action's condition holds or its time-out passes.
     Task<> WaitFor(const ScriptAction& action);
+    [[nodiscard]] static bool IsReached(const ScriptAction& action);
+    [[nodiscard]] static std::string LateReason(const ScriptAction& action);
+    // The scene is the active one, loaded, and no scene change or view transition runs.
+    [[nodiscard]] static bool IsSceneShown(const std::string& scene);
+    // The view is the navigator's top view and the navigator is not busy.
+    [[nodiscard]] static bool IsViewOnTop(const std::string& view);
     Task<> Back();
     void Fail(const ScriptAction& action, const std::string& reason);
 

@@ -15,9 +15,11 @@ TEST(ScriptParser, ReadsEveryActionAndSkipsCommentsAndBlankLines)
         "back\n"
         "screenshot out/title.png\n"
         "waitfor Result Popup\n"
-        "stop\n");
+        "stop\n"
+        "waitscene Title 20\n"
+        "waitview ResultPopup\n");
     ASSERT_EQ(result.error, "");
-    ASSERT_EQ(result.actions.size(), 7u);
+    ASSERT_EQ(result.actions.size(), 9u);
     EXPECT_EQ(result.actions[0].kind, ScriptActionKind::WaitFor);
     EXPECT_EQ(result.actions[0].target, "TitlePage/StartButton");
     EXPECT_FLOAT_EQ(result.actions[0].seconds, 5);
@@ -29,6 +31,11 @@ TEST(ScriptParser, ReadsEveryActionAndSkipsCommentsAndBlankLines)
     EXPECT_EQ(result.actions[5].target, "Result Popup");
     EXPECT_FLOAT_EQ(result.actions[5].seconds, 10);
     EXPECT_EQ(result.actions[6].kind, ScriptActionKind::Stop);
+    EXPECT_EQ(result.actions[7].kind, ScriptActionKind::WaitScene);
+    EXPECT_EQ(result.actions[7].target, "Title");
+    EXPECT_FLOAT_EQ(result.actions[7].seconds, 20);
+    EXPECT_EQ(result.actions[8].kind, ScriptActionKind::WaitView);
+    EXPECT_EQ(result.actions[8].target, "ResultPopup");
 }
 
 TEST(ScriptParser, NamesTheLineOfAnActionItDoesNotUnderstand)
@@ -39,6 +46,7 @@ TEST(ScriptParser, NamesTheLineOfAnActionItDoesNotUnderstand)
         {"\nwait -1", "line 2: wait needs seconds (a number >= 0)"},
         {"tap", "line 1: tap needs an object path or name"},
         {"back now", "line 1: back takes no argument"},
+        {"waitscene", "line 1: waitscene needs a scene name"},
     };
     for (const auto& [script, error] : cases) {
         const ScriptParseResult result = ScriptParser::Parse(script);

@@ -1,0 +1,110 @@
+// The whole road of one match, end to end and headless: launch, title, the
+// tournament platform's lobby, a scripted match, the result popup, the
+// platform's results and back to the title — against the development
+// backend, which must hold the match's begin and end reports.
+#include "app/App.h"
+#include "platform/engine/Engine.h"
+#include "platform/net/HttpClient.h"
+#include "devserver/DevServerProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <unistd.h>
+
+using namespace brindo;
+
+namespace {
+
+const std::filesystem::path FOLDER = std::filesystem::temp_directory_path() / ("brindo-road-" + std::to_string(::getpid()));
+
+// One GET over HTTPS, driven on an engine of its own.
+std::string Fetch(const std::string& url, const std::string& caBundle)
+{
+    EngineSettings engineSettings;
+    engineSettings.virtualClock = true;
+    Engine engine(engineSettings);
+    HttpSettings settings;
+    settings.caBundlePath = caBundle;
+    HttpClient http(engine, settings);
+    std::optional<HttpResponse> response;
+    auto fetch = [&]() -> Task<> {
+        HttpRequest request{.method = HttpMethod::Get, .url = url, .headers = {}, .body = {}};
+        response = co_await http.Send(std::move(request));
+    };
+    fetch().Forget();
+    for (int frame = 0; frame < 5000 && !response; ++frame) {
+        engine.Step(1.0 / 60.0);
+        usleep(1000);
+    }
+    return response ? response->body : std::string();
+}
+
+struct RoadTrace {
+    long scored = 0;
+    nlohmann::json end;
+    std::vector<nlohmann::json> submissions;
+};
+
+RoadTrace ReadTrace(const std::filesystem::path& file)
+{
+    RoadTrace trace;
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "score") trace.scored += event["score"].get<long>();
+        if (event["event"] == "end") trace.end = event;
+        if (event["event"] == "submit") trace.submissions.push_back(event);
+    }
+    return trace;
+}
+
+} // namespace
+
+TEST(Road, OneScriptedMatchFromLaunchToTheTitleIsScoredSubmittedRecordedAndReported)
+{
+    std::filesystem::create_directories(FOLDER);
+    const std::string certificates = devserver::DevServerProcess::MakeCertificate((FOLDER / "certs").string());
+    ASSERT_FALSE(certificates.empty());
+    devserver::DevServerProcess server({}, certificates);
+    ASSERT_TRUE(server.IsRunning());
+    const std::string caBundle = devserver::DevServerProcess::CertificateFile(certificates);
+
+    Options options;
+    options.headless = true;
+    options.fixedDeltaTime = 0.016f;
+    options.frames = 60000;
+    options.dataDirectory = (FOLDER / "data").string();
+    options.script = std::string(BRINDO_TEST_SCRIPTS) + "/road-match.txt";
+    options.trace = (FOLDER / "road.jsonl").string();
+    options.serverUrl = server.BaseUrl();
+    options.caBundle = caBundle;
+    ASSERT_EQ(App(options).Run(), 0);
+
+    const RoadTrace trace = ReadTrace(options.trace);
+    ASSERT_FALSE(trace.end.is_null());
+    EXPECT_EQ(trace.end["reason"], "Clear");
+    const long finalScore = trace.end["score"].get<long>();
+    EXPECT_EQ(finalScore, trace.scored);
+    ASSERT_EQ(trace.submissions.size(), 1u);
+    EXPECT_EQ(trace.submissions[0]["score"].get<long>(), finalScore);
+
+    std::ifstream recordsFile(FOLDER / "data" / "PeriodScore.json");
+    ASSERT_TRUE(recordsFile.good());
+    const auto records = nlohmann::json::parse(recordsFile);
+    EXPECT_EQ(records["allScore"].get<long>(), finalScore);
+    EXPECT_EQ(records["todayScore"].get<long>(), finalScore);
+
+    const auto reports = nlohmann::json::parse(Fetch(server.BaseUrl() + "/dev/matches", caBundle));
+    ASSERT_EQ(reports.size(), 2u) << reports.dump();
+    EXPECT_EQ(reports[0]["kind"], "begin");
+    EXPECT_EQ(reports[1]["kind"], "end");
+    const auto begin = nlohmann::json::parse(reports[0]["body"].get<std::string>());
+    const auto end = nlohmann::json::parse(reports[1]["body"].get<std::string>());
+    EXPECT_EQ(begin["matchID"], end["matchID"]);
+    EXPECT_EQ(end["score"].get<long>(), finalScore);
+    std::filesystem::remove_all(FOLDER);
+}
