@@ -41,11 +41,7 @@ void GameSceneController::FinishTransition()
 
 std::optional<Configuration> GameSceneController::GetRootViewConfiguration()
 {
-    return Configuration::Builder()
-        .SetName(NavigationHelper::ToName(NavigationHelper::Page::GamePage), TemplateNaming::SameAsName)
-        .SetLayer(ContentLayer::Page)
-        .SetTransitionType(TransitionType::None)
-        .Build();
+    return NavigationHelper::RootPageConfiguration(NavigationHelper::Page::GamePage, TransitionType::None);
 }
 
 } // namespace brindo
