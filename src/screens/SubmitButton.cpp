@@ -21,10 +21,13 @@ void SubmitButton::Initialize()
 {
     if (autoSubmitTimeImage != nullptr) autoSubmitTimeImage->fillAmount = 1;
     if (ani != nullptr) ani->DORewind();
+    // Out of the way (and of scripts waiting for it) until it is revealed.
+    gameObject().SetActive(false);
 }
 
 void SubmitButton::StartTimer()
 {
+    gameObject().SetActive(true);
     if (ani != nullptr) ani->DOPlay();
     auto remaining = std::make_shared<float>(autoSubmitTime);
     _autoSubmitDisposable = FrameObservable::EveryUpdate().Subscribe([this, remaining](long) {

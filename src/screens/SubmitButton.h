@@ -31,9 +31,9 @@ public:
     void Awake() override;
     void OnDisable() override;
 
-    // Full ring, button hidden.
+    // Full ring, button hidden (its object inactive).
     void Initialize();
-    // Reveals the button and starts the countdown.
+    // Shows and reveals the button and starts the countdown.
     void StartTimer();
     void StopTimer();
     void OnTimeOver();

@@ -183,7 +183,9 @@ TEST_F(ResultPopupTest, AfterSuccessTheSubmitButtonCountsDownAndReturnsOnce)
     BeginPlatformMatch(0);
     ResultPopupController& popup = FinishWith(50);
     SubmitButton& submit = *popup.submitButton;
+    EXPECT_FALSE(submit.gameObject().activeSelf()) << "hidden until the score lines are in and the score is submitted";
     Run(1.0);
+    EXPECT_TRUE(submit.gameObject().activeSelf());
     EXPECT_GT(submit.autoSubmitTimeImage->fillAmount, 0.9f);
     EXPECT_GT(submit.transform().localScale().x, 0.5f) << "the button is revealed";
     Run(7.5);
