@@ -66,6 +66,15 @@ const std::vector<Flag>& Flags()
          [](Options& o, const std::string& value) { o.serverUrl = value; return NeedsValue("--server-url", value); }},
         {"--ca-bundle", "FILE", "trust the certificates in the PEM FILE for it (also $BRINDO_CA_BUNDLE)",
          [](Options& o, const std::string& value) { o.caBundle = value; return NeedsValue("--ca-bundle", value); }},
+        {"--size", "WxH", "make the window (or the headless frame) W by H pixels, 540x960 by default",
+         [](Options& o, const std::string& value) {
+             const auto cross = value.find('x');
+             auto width = ParseNumber<int>(value.substr(0, cross));
+             auto height = cross == std::string::npos ? std::nullopt : ParseNumber<int>(value.substr(cross + 1));
+             if (!width || !height || *width < 1 || *height < 1) return std::string("--size needs WIDTHxHEIGHT in pixels");
+             o.size = std::pair{*width, *height};
+             return std::string();
+         }},
         {"--frames", "N", "run N frames, then exit",
          [](Options& o, const std::string& value) {
              auto frames = ParseNumber<long>(value);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brindo {
@@ -21,6 +22,7 @@ struct Options {
     std::string trace;                    // game events written as JSON lines
     std::string serverUrl;                // empty: $BRINDO_SERVER_URL, else the development server
     std::string caBundle;                 // empty: $BRINDO_CA_BUNDLE, else the development certificate
+    std::optional<std::pair<int, int>> size;  // window or headless frame size in pixels
 };
 
 // The backend the game talks to and the certificates it trusts for it.

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 namespace brindo {
 namespace {
@@ -53,7 +54,9 @@ GameRuntime::GameRuntime(const Options& options)
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
     _engine = std::make_unique<Engine>(MakeEngineSettings(options));
     _http = MakeHttpClient(*_engine, options);
-    _display = Display::Create({.mode = options.headless ? DisplayMode::Headless : DisplayMode::Window});
+    DisplaySettings display{.mode = options.headless ? DisplayMode::Headless : DisplayMode::Window};
+    if (options.size) std::tie(display.width, display.height) = *options.size;
+    _display = Display::Create(display);
     if (!options.headless) _inputPump = std::make_unique<InputPump>(*_display, *_engine);
     _eventSystem = std::make_unique<EventSystem>(*_engine);
     _physics = std::make_unique<PhysicsWorld>(PhysicsSettings{}, *_engine);

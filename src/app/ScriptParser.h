@@ -12,7 +12,7 @@ enum class ScriptActionKind { Tap, Wait, WaitFor, WaitScene, WaitView, Back, Scr
 struct ScriptAction {
     ScriptActionKind kind = ScriptActionKind::Stop;
     std::string target;   // object path or name (tap, waitfor), scene (waitscene), view (waitview), file (screenshot)
-    float seconds = 0;    // wait: game seconds; waitfor, waitscene, waitview: time-out in real seconds
+    float seconds = 0;    // wait: unscaled game seconds; waitfor, waitscene, waitview: time-out in real seconds
     int line = 0;
 };
 

@@ -65,7 +65,7 @@ Task<> ScriptRunner::Run(const ScriptAction& action)
         co_await Tap(action);
         break;
     case ScriptActionKind::Wait:
-        co_await Delay(action.seconds);
+        co_await Delay(action.seconds, DelayType::UnscaledDeltaTime);
         break;
     case ScriptActionKind::WaitFor:
     case ScriptActionKind::WaitScene:

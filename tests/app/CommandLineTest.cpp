@@ -11,12 +11,13 @@ using namespace brindo;
 TEST(CommandLine, ReadsEveryFlagWithSeparateOrInlineValues)
 {
     const ParseResult result =
-        CommandLine::Parse({"--headless", "--data-dir", "/tmp/b", "--fixed-dt=0.016", "--frames", "30"});
+        CommandLine::Parse({"--headless", "--data-dir", "/tmp/b", "--fixed-dt=0.016", "--frames", "30", "--size", "540x1170"});
     ASSERT_EQ(result.error, "");
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.dataDirectory, "/tmp/b");
     EXPECT_FLOAT_EQ(*result.options.fixedDeltaTime, 0.016f);
     EXPECT_EQ(*result.options.frames, 30);
+    EXPECT_EQ(*result.options.size, std::make_pair(540, 1170));
 }
 
 TEST(CommandLine, RefusesBadInputWithAMessageThatNamesTheFlag)
@@ -31,6 +32,8 @@ TEST(CommandLine, RefusesBadInputWithAMessageThatNamesTheFlag)
         {{"--frames", "ten"}, "--frames needs a whole number of frames"},
         {{"--fixed-dt", "0"}, "--fixed-dt needs seconds between 0 and 1"},
         {{"--data-dir="}, "--data-dir needs a folder"},
+        {{"--size", "540"}, "--size needs WIDTHxHEIGHT in pixels"},
+        {{"--size", "0x960"}, "--size needs WIDTHxHEIGHT in pixels"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CommandLine::Parse(c.arguments).error, c.error) << c.arguments[0];
