@@ -3,6 +3,7 @@
 // new TLS connections open (the 2 ms frame budget), and a reliability run of
 // 1,000 requests in a row that must end with every one answered and no file
 // descriptors or heap left behind.
+#include "ThreadCpuTime.h"
 #include "devserver/DevServerProcess.h"
 #include "platform/net/HttpClient.h"
 
@@ -14,7 +15,6 @@
 #include <malloc.h>
 #include <memory>
 #include <thread>
-#include <time.h>
 
 using namespace brindo;
 using devserver::DevServerProcess;
@@ -57,13 +57,6 @@ std::unique_ptr<Engine> MakeEngine()
     EngineSettings settings;
     settings.virtualClock = true;
     return std::make_unique<Engine>(settings);
-}
-
-double ThreadCpuMs()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // The frames of a run, in processor time of the frame-loop thread.

@@ -11,6 +11,7 @@
 #include "AnswerServer.h"
 #include "EveryRequest.h"
 #include "MalformedAnswers.h"
+#include "ThreadCpuTime.h"
 #include "devserver/DevServerProcess.h"
 #include "platform/device/Application.h"
 #include "platform/engine/GameObject.h"
@@ -27,7 +28,6 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
-#include <time.h>
 
 using namespace brindo;
 using brindo::testing::AnswerServer;
@@ -36,13 +36,6 @@ using brindo::testing::RequestResults;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double ThreadCpuMs()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 struct Longest {
     double cpuMs = 0;
