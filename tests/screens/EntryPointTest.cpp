@@ -50,12 +50,18 @@ TEST_F(EntryPointTest, TraditionalChineseStartsInEnglish)
     EXPECT_EQ(DataHelper::LanguageIndex(), 0);
 }
 
-TEST_F(EntryPointTest, TheBootSceneLeadsToTheTitleWithoutABackend)
+TEST_F(EntryPointTest, TheBootSceneLeadsToTheTitleWithoutABackendAndItsViewsOutliveTheEntryPoint)
 {
     engine.scenes().LoadScene(GameScenes::BOOT);
     for (int frame = 0; frame < 600 && Find<TitlePageController>() == nullptr; ++frame) Frames(1);
-    EXPECT_NE(Find<TitlePageController>(), nullptr);
+    ASSERT_NE(Find<TitlePageController>(), nullptr);
     EXPECT_EQ(ActiveSceneName(), "Title");
+
+    // The entry point's container made the views until its scene was unloaded.
+    Seconds(0.5);
+    NavigationHelper::PushPopup(NavigationHelper::Popup::SettingsPopup);
+    Seconds(0.5);
+    EXPECT_TRUE(NavigationHelper::IsTopMostView(NavigationHelper::Popup::SettingsPopup));
 }
 
 } // namespace
