@@ -34,10 +34,16 @@ summary() {
                  what, wall[int((NR + 1) / 2)] * 1000, wall[1] * 1000, wall[NR] * 1000, peak / 1024, NR }'
 }
 
+# In real time the road to the title holds the entry page's half-second wait
+# and two fades; at --fixed-dt the same frames run as fast as they compute.
 for run in $(seq "$runs"); do
   /usr/bin/time -f "%e %M" "$build/src/app/brindo" --headless "${backend[@]}" --script "$work/title.txt" \
     --data-dir "$work/title-$run" 2>&1 >/dev/null | tail -n 1
-done | summary "launch to the title"
+done | summary "launch to the title (real time)"
+for run in $(seq "$runs"); do
+  /usr/bin/time -f "%e %M" "$build/src/app/brindo" --headless --fixed-dt 0.016 "${backend[@]}" \
+    --script "$work/title.txt" --data-dir "$work/fixed-$run" 2>&1 >/dev/null | tail -n 1
+done | summary "launch to the title (--fixed-dt 0.016)"
 
 for run in $(seq "$runs"); do
   /usr/bin/time -f "%e %M" "$build/src/app/brindo" --headless --fixed-dt 0.016 "${backend[@]}" \
