@@ -12,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <thread>
 
 namespace brindo::testing {
@@ -102,8 +103,13 @@ TEST_F(MatchReportsTest, TheEndReportCarriesTheMatchThatBeganLast)
 
     const nlohmann::json reports = Reports(3);
     ASSERT_EQ(reports.size(), 3u);
-    EXPECT_EQ(reports[0]["kind"], "begin");
-    EXPECT_EQ(nlohmann::json::parse(reports[1]["body"].get<std::string>())["matchID"], 502);
+    // The two begin reports travel at the same time, so either may arrive first.
+    std::set<std::uint64_t> begun;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(reports[i]["kind"], "begin");
+        begun.insert(nlohmann::json::parse(reports[i]["body"].get<std::string>())["matchID"].get<std::uint64_t>());
+    }
+    EXPECT_EQ(begun, (std::set<std::uint64_t>{501, 502}));
     EXPECT_EQ(reports[2]["kind"], "end");
     const nlohmann::json end = nlohmann::json::parse(reports[2]["body"].get<std::string>());
     EXPECT_EQ(end["matchID"], 502);
