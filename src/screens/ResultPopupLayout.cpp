@@ -111,7 +111,10 @@ RecordRow Record(RectTransform& card, const std::string& name, const char* emble
     Text& word = PopupParts::Label(mark.transform(), "Text", "RESULT/NEW_RECORD", 30, Palette::IVORY);
     word.alignment = TextAnchor::MiddleCenter;
     word.fontStyle = FontStyle::Bold;
-    word.rectTransform().Stretch({6, 32}, {6, 32});
+    // Longer words ("Kỷ lục mới", "Rekor Baru") go on two smaller lines inside the badge.
+    word.horizontalOverflow = HorizontalWrapMode::Wrap;
+    word.resizeTextMinSize = 14;
+    word.rectTransform().Stretch({14, 26}, {14, 26});
     mark.gameObject().SetActive(false);
     return {&value, &mark};
 }
