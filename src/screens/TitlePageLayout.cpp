@@ -10,7 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
-#include "screens/LocalizedText.h"
+#include "screens/PopupParts.h"
 #include "screens/TitlePageController.h"
 
 #include <string>
@@ -30,19 +30,14 @@ Text& Label(Transform& parent, const std::string& name, const std::string& text,
     return label;
 }
 
-Text& Localize(Button& button, const char* term, Color color)
+Button& CaptionButton(Transform& parent, const std::string& name, const char* term, const char* sprite, Vector2 size,
+                      int fontSize)
 {
-    Text* caption = button.gameObject().GetComponentInChildren<Text>(true);
-    caption->gameObject().AddComponent<LocalizedText>().SetTerm(term);
-    caption->color = color;
-    return *caption;
-}
-
-Button& RoundButton(Transform& parent, const std::string& name, const char* icon)
-{
-    Button& button = UIFactory::CreateButton(name, parent, "", Sprites::Load("UI/btn_round"));
-    button.rectTransform().Place({1, 1}, {ROUND_SIZE, ROUND_SIZE}, {-40, -60});
-    UIFactory::CreateImage("Icon", button.transform(), Sprites::Load(icon)).rectTransform().Place({0.5f, 0.5f}, {72, 72});
+    Button& button = PopupParts::TextButton(parent, name, term, sprite);
+    button.rectTransform().SetSizeDelta(size);
+    Text& caption = *button.gameObject().GetComponentInChildren<Text>(true);
+    caption.fontSize = fontSize;
+    caption.resizeTextMaxSize = fontSize;
     return button;
 }
 
@@ -78,15 +73,13 @@ GameObject& TitlePageLayout::Build(Transform* parent)
     UIFactory::CreateImage("Background", view, Sprites::Load("UI/bg_page")).rectTransform().Stretch();
     BuildBrand(view);
 
-    Button& start = UIFactory::CreateButton("StartButton", view, "", Sprites::Load("UI/btn_primary"));
+    Button& start = CaptionButton(view, "StartButton", "COMMON/START", "UI/btn_primary", START_SIZE, 68);
     start.rectTransform().Place({0.5f, 0.3f}, START_SIZE);
-    Localize(start, "COMMON/START", Color::White()).fontSize = 68;
-
-    Button& promotion = UIFactory::CreateButton("DworlaButton", view, "", Sprites::Load("UI/btn_secondary"));
+    Button& promotion = CaptionButton(view, "DworlaButton", "COMMON/MORE_GAMES", "UI/btn_light", WIDE_SIZE, 46);
     promotion.rectTransform().Place({0.5f, 0.3f}, WIDE_SIZE, {0, -190});
-    Localize(promotion, "COMMON/MORE_GAMES", Palette::INK);
 
-    Button& settings = RoundButton(view, "SettingsButton", "UI/icon_settings");
+    Button& settings = PopupParts::IconButton(view, "SettingsButton", "UI/btn_round", "UI/icon_settings");
+    settings.rectTransform().Place({1, 1}, {ROUND_SIZE, ROUND_SIZE}, {-40, -60});
     Label(view, "Version", "v" + Application::Version(), 30, Palette::SLATE).rectTransform().Place({0.5f, 0}, {600, 50}, {0, 40});
 
     auto& page = root.AddComponent<TitlePageController>();
