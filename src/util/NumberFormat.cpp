@@ -3,36 +3,42 @@
 #include "platform/locale/CultureInfo.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 namespace brindo {
 namespace {
 
-using Number = std::variant<std::int64_t, double>;
+using Number = std::variant<std::int64_t, double, float>;
 
-std::string Plain(const Number& number)
+// An integer in its digits, a decimal value in the culture's general format.
+std::string Plain(const CultureInfo& culture, const Number& number)
 {
-    char text[64];
-    const auto written = std::visit([&](auto value) { return std::to_chars(text, text + sizeof text, value); }, number);
-    return std::string(text, written.ptr);
+    return std::visit(
+        [&](auto value) {
+            if constexpr (std::is_integral_v<decltype(value)>) {
+                return std::to_string(value);
+            } else {
+                return culture.FormatGeneral(value);
+            }
+        },
+        number);
 }
 
-double AsDouble(const Number& number)
+// "F2" (fixed) or "N2" (grouped) with the number's decimals; integers count as doubles.
+std::string Decimals(const CultureInfo& culture, const Number& number, int decimals, bool grouped)
 {
-    return std::visit([](auto value) { return static_cast<double>(value); }, number);
-}
-
-// "-12345.68" as "-12,345.68": the digits before the decimals grouped by the culture.
-std::string Grouped(const CultureInfo& culture, const std::string& fixed, int decimals)
-{
-    const bool negative = !fixed.empty() && fixed[0] == '-';
-    const std::size_t begin = negative ? 1 : 0;
-    const std::size_t end = decimals > 0 ? fixed.size() - static_cast<std::size_t>(decimals) - 1 : fixed.size();
-    std::int64_t integer = 0;
-    std::from_chars(fixed.data() + begin, fixed.data() + end, integer);
-    return (negative ? "-" : "") + culture.FormatN0(integer) + fixed.substr(end);
+    if (const auto* integer = std::get_if<std::int64_t>(&number); integer != nullptr && grouped && decimals == 0) {
+        return culture.FormatN0(*integer);
+    }
+    return std::visit(
+        [&](auto value) {
+            using Decimal = std::conditional_t<std::is_integral_v<decltype(value)>, double, decltype(value)>;
+            const auto decimal = static_cast<Decimal>(value);
+            return grouped ? culture.FormatN(decimal, decimals) : culture.FormatFixed(decimal, decimals);
+        },
+        number);
 }
 
 std::string Padded(std::int64_t value, int digits)
@@ -46,31 +52,25 @@ std::string Padded(std::int64_t value, int digits)
 // The number written by one format specifier ("N0", "F2", "D3"), or plain when it is not one of these.
 std::string Specified(std::string_view specifier, const Number& number)
 {
-    if (specifier.empty()) return Plain(number);
+    const CultureInfo culture = CultureInfo::CurrentCulture();
+    if (specifier.empty()) return Plain(culture, number);
     int digits = -1;
     const char* begin = specifier.data() + 1;
     const char* end = specifier.data() + specifier.size();
     if (begin != end) {
         const auto parsed = std::from_chars(begin, end, digits);
-        if (parsed.ec != std::errc() || parsed.ptr != end || digits > 15) return Plain(number);
+        if (parsed.ec != std::errc() || parsed.ptr != end || digits > 15) return Plain(culture, number);
     }
-    const CultureInfo culture = CultureInfo::CurrentCulture();
     switch (specifier[0]) {
     case 'N':
-    case 'n': {
-        const int decimals = digits < 0 ? 2 : digits;
-        if (const auto* integer = std::get_if<std::int64_t>(&number); integer != nullptr && decimals == 0) {
-            return culture.FormatN0(*integer);
-        }
-        return Grouped(culture, culture.FormatFixed(AsDouble(number), decimals), decimals);
-    }
+    case 'n': return Decimals(culture, number, digits < 0 ? 2 : digits, true);
     case 'F':
-    case 'f': return culture.FormatFixed(AsDouble(number), digits < 0 ? 2 : digits);
+    case 'f': return Decimals(culture, number, digits < 0 ? 2 : digits, false);
     case 'D':
     case 'd':
         if (const auto* integer = std::get_if<std::int64_t>(&number)) return Padded(*integer, digits);
-        return Plain(number);
-    default: return Plain(number);
+        return Plain(culture, number);
+    default: return Plain(culture, number);
     }
 }
 
@@ -110,13 +110,6 @@ std::string Fill(std::string_view format, const Number& number)
 std::string FormatNumber(std::string_view format, std::int64_t value) { return Fill(format, value); }
 std::string FormatNumber(std::string_view format, double value) { return Fill(format, value); }
 
-std::string FormatNumber(std::string_view format, float value)
-{
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double widened = 0;
-    std::from_chars(text, written.ptr, widened);
-    return Fill(format, widened);
-}
+std::string FormatNumber(std::string_view format, float value) { return Fill(format, value); }
 
 } // namespace brindo

@@ -4,11 +4,13 @@
 #include "platform/locale/ProcessLocale.h"
 
 #include <unicode/calendar.h>
+#include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,16 @@
 #include <optional>
 
 namespace brindo {
+namespace {
+
+// The texts of the general format's separator and signs.
+struct NumberSigns {
+    std::string decimalSeparator;
+    std::string minus;
+    std::string plus;
+};
+
+} // namespace
 
 struct CultureInfo::Data {
     std::string name;
@@ -23,6 +35,7 @@ struct CultureInfo::Data {
     DayOfWeek firstDay = DayOfWeek::Sunday;
     icu::number::LocalizedNumberFormatter grouped;
     icu::number::LocalizedNumberFormatter plain;
+    NumberSigns signs;
 };
 
 namespace {
@@ -63,6 +76,48 @@ void ReadWeekData(const icu::Locale& locale, CalendarWeekRule& rule, DayOfWeek& 
     if (U_FAILURE(status)) return;
     firstDay = static_cast<DayOfWeek>(first - UCAL_SUNDAY);
     rule = RuleOf(calendar->getMinimalDaysInFirstWeek());
+}
+
+// Characters of the locale data that the game's typeface has no glyph for, and what is written instead.
+struct Substitute {
+    UChar32 character;
+    const char16_t* replacement;
+};
+constexpr Substitute SUBSTITUTES[] = {
+    {0x202F, u"\u00A0"},  // narrow no-break space (French groups): the no-break space
+    {0x060C, u","},       // Arabic comma and Adlam reversed comma (groups): with Latin digits, the Latin comma
+    {0x2E41, u","},
+    {0x200E, u""},        // direction marks (before minus signs): dropped, texts run left to right
+    {0x200F, u""},
+    {0x061C, u""},
+};
+
+// The locale's number symbols with the substitutes above.
+icu::DecimalFormatSymbols SymbolsOf(const icu::Locale& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::DecimalFormatSymbols symbols(locale, status);
+    if (U_FAILURE(status)) {
+        status = U_ZERO_ERROR;
+        symbols = icu::DecimalFormatSymbols(icu::Locale::getRoot(), status);
+    }
+    for (const auto symbol : {icu::DecimalFormatSymbols::kDecimalSeparatorSymbol,
+                              icu::DecimalFormatSymbols::kGroupingSeparatorSymbol,
+                              icu::DecimalFormatSymbols::kMinusSignSymbol, icu::DecimalFormatSymbols::kPlusSignSymbol}) {
+        icu::UnicodeString text = symbols.getSymbol(symbol);
+        for (const Substitute& substitute : SUBSTITUTES) {
+            text.findAndReplace(icu::UnicodeString(substitute.character), icu::UnicodeString(substitute.replacement));
+        }
+        symbols.setSymbol(symbol, text);
+    }
+    return symbols;
+}
+
+std::string SymbolText(const icu::DecimalFormatSymbols& symbols, icu::DecimalFormatSymbols::ENumberFormatSymbol symbol)
+{
+    std::string text;
+    symbols.getConstSymbol(symbol).toUTF8String(text);
+    return text;
 }
 
 // |value| rounded to 15 significant digits, then to `decimals` decimals half
@@ -109,6 +164,71 @@ std::string ToUtf8(const icu::number::FormattedNumber& formatted, UErrorCode& st
     return U_SUCCESS(status) ? text : std::string();
 }
 
+// The shortest scientific text that reads back the same value: "-1.25e+07".
+template <typename Value>
+std::string Shortest(Value value)
+{
+    char text[48];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    return std::string(text, written.ptr);
+}
+
+// A float widened to the double nearest to its shortest text (0.1f to 0.1; infinities and NaN stay).
+double Widened(float value)
+{
+    if (!std::isfinite(value)) return static_cast<double>(value);
+    const std::string text = Shortest(value);
+    double widened = 0;
+    std::from_chars(text.data(), text.data() + text.size(), widened);
+    return widened;
+}
+
+// A finite value in the general format, from its shortest scientific text, written
+// without an exponent up to `precision` integer digits (or as many as the value has).
+std::string General(std::string_view shortest, int precision, const NumberSigns& signs)
+{
+    const bool negative = shortest.front() == '-';
+    if (negative) shortest.remove_prefix(1);
+    const std::size_t e = shortest.find('e');
+    std::string digits(shortest.substr(0, e));
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    int power = 0;
+    std::from_chars(shortest.data() + e + 2, shortest.data() + shortest.size(), power);
+    if (shortest[e + 1] == '-') power = -power;
+
+    const int count = static_cast<int>(digits.size());
+    const int integerDigits = power + 1;
+    std::string text = negative ? signs.minus : std::string();
+    if (integerDigits > std::max(count, precision) || integerDigits < -3) {
+        text += digits.front();
+        if (count > 1) text += signs.decimalSeparator + digits.substr(1);
+        const std::string exponent = std::to_string(std::abs(power));
+        text += "E" + (power < 0 ? signs.minus : signs.plus) + std::string(exponent.size() < 2 ? 1 : 0, '0') + exponent;
+    } else if (integerDigits <= 0) {
+        text += "0" + signs.decimalSeparator + std::string(static_cast<std::size_t>(-integerDigits), '0') + digits;
+    } else if (integerDigits >= count) {
+        text += digits + std::string(static_cast<std::size_t>(integerDigits - count), '0');
+    } else {
+        const auto split = static_cast<std::size_t>(integerDigits);
+        text += digits.substr(0, split) + signs.decimalSeparator + digits.substr(split);
+    }
+    return text;
+}
+
+// The value with exactly `decimals` decimals, rounded as the header says.
+std::string Rounded(const icu::number::LocalizedNumberFormatter& numbers, double value, int decimals)
+{
+    assert(decimals >= 0 && "a number of decimals cannot be negative");
+    UErrorCode status = U_ZERO_ERROR;
+    const auto formatter = numbers.precision(icu::number::Precision::fixedFraction(decimals));
+    if (!std::isfinite(value)) return ToUtf8(formatter.formatDouble(value, status), status);
+    return ToUtf8(formatter.formatDecimal(RoundedDecimal(value, decimals).c_str(), status), status);
+}
+
+// The precisions of the general format: digits written without an exponent.
+constexpr int DOUBLE_PRECISION = 15;
+constexpr int FLOAT_PRECISION = 7;
+
 } // namespace
 
 CultureInfo::CultureInfo(std::string_view name)
@@ -118,7 +238,12 @@ CultureInfo::CultureInfo(std::string_view name)
     std::replace(data->name.begin(), data->name.end(), '_', '-');
     const icu::Locale locale = LocaleOf(name);
     ReadWeekData(locale, data->rule, data->firstDay);
-    const auto formatter = icu::number::NumberFormatter::withLocale(locale).roundingMode(UNUM_ROUND_HALFUP);
+    const icu::DecimalFormatSymbols symbols = SymbolsOf(locale);
+    data->signs = {SymbolText(symbols, icu::DecimalFormatSymbols::kDecimalSeparatorSymbol),
+                   SymbolText(symbols, icu::DecimalFormatSymbols::kMinusSignSymbol),
+                   SymbolText(symbols, icu::DecimalFormatSymbols::kPlusSignSymbol)};
+    const auto formatter =
+        icu::number::NumberFormatter::withLocale(locale).symbols(symbols).roundingMode(UNUM_ROUND_HALFUP);
     data->grouped = formatter.grouping(UNUM_GROUPING_ON_ALIGNED).precision(icu::number::Precision::integer());
     data->plain = formatter.grouping(UNUM_GROUPING_OFF);
     _data = std::move(data);
@@ -157,13 +282,27 @@ std::string CultureInfo::FormatN0(std::int64_t value) const
     return ToUtf8(_data->grouped.formatInt(value, status), status);
 }
 
+std::string CultureInfo::FormatN(double value, int decimals) const { return Rounded(_data->grouped, value, decimals); }
+
+std::string CultureInfo::FormatN(float value, int decimals) const { return FormatN(Widened(value), decimals); }
+
 std::string CultureInfo::FormatFixed(double value, int decimals) const
 {
-    assert(decimals >= 0 && "a number of decimals cannot be negative");
-    UErrorCode status = U_ZERO_ERROR;
-    const auto formatter = _data->plain.precision(icu::number::Precision::fixedFraction(decimals));
-    if (!std::isfinite(value)) return ToUtf8(formatter.formatDouble(value, status), status);
-    return ToUtf8(formatter.formatDecimal(RoundedDecimal(value, decimals).c_str(), status), status);
+    return Rounded(_data->plain, value, decimals);
+}
+
+std::string CultureInfo::FormatFixed(float value, int decimals) const { return FormatFixed(Widened(value), decimals); }
+
+std::string CultureInfo::FormatGeneral(double value) const
+{
+    if (!std::isfinite(value)) return FormatFixed(value, 0);
+    return General(Shortest(value), DOUBLE_PRECISION, _data->signs);
+}
+
+std::string CultureInfo::FormatGeneral(float value) const
+{
+    if (!std::isfinite(value)) return FormatFixed(Widened(value), 0);
+    return General(Shortest(value), FLOAT_PRECISION, _data->signs);
 }
 
 } // namespace brindo

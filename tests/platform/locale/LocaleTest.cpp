@@ -61,8 +61,17 @@ TEST(CultureInfo, CulturesKnowTheirWeekRuleFirstDayAndNumberFormat)
     const Case cases[] = {
         {"en-US", CalendarWeekRule::FirstDay, DayOfWeek::Sunday, "-1,234,567", "12.3", SystemLanguage::English},
         {"ko-KR", CalendarWeekRule::FirstDay, DayOfWeek::Sunday, "-1,234,567", "12.3", SystemLanguage::Korean},
-        {"de-DE", CalendarWeekRule::FirstFourDayWeek, DayOfWeek::Monday, "-1.234.567", "12,3", SystemLanguage::Other},
+        {"zh-CN", CalendarWeekRule::FirstDay, DayOfWeek::Monday, "-1,234,567", "12.3",
+         SystemLanguage::ChineseSimplified},
         {"ja-JP", CalendarWeekRule::FirstDay, DayOfWeek::Sunday, "-1,234,567", "12.3", SystemLanguage::Japanese},
+        {"es-ES", CalendarWeekRule::FirstFourDayWeek, DayOfWeek::Monday, "-1.234.567", "12,3", SystemLanguage::Spanish},
+        {"pt-BR", CalendarWeekRule::FirstDay, DayOfWeek::Sunday, "-1.234.567", "12,3", SystemLanguage::Portuguese},
+        {"vi-VN", CalendarWeekRule::FirstDay, DayOfWeek::Monday, "-1.234.567", "12,3", SystemLanguage::Vietnamese},
+        {"id-ID", CalendarWeekRule::FirstDay, DayOfWeek::Sunday, "-1.234.567", "12,3", SystemLanguage::Indonesian},
+        {"de-DE", CalendarWeekRule::FirstFourDayWeek, DayOfWeek::Monday, "-1.234.567", "12,3", SystemLanguage::Other},
+        // French data groups with a narrow no-break space; the game writes the no-break space.
+        {"fr-FR", CalendarWeekRule::FirstFourDayWeek, DayOfWeek::Monday, "-1\u00A0234\u00A0567", "12,3",
+         SystemLanguage::Other},
         {"", CalendarWeekRule::FirstDay, DayOfWeek::Sunday, "-1,234,567", "12.3", SystemLanguage::Other},
     };
     for (const Case& c : cases) {
@@ -101,6 +110,51 @@ TEST(CultureInfo, FixedDecimalsRoundHalfAwayFromZero)
     for (const Case& c : cases) {
         EXPECT_EQ(CultureInfo::InvariantCulture().FormatFixed(c.value, c.decimals), c.text) << c.value;
     }
+}
+
+TEST(CultureInfo, GeneralFormatIsTheShortestTextThatReadsBackTheSameValue)
+{
+    struct Case {
+        const char* culture;
+        float value;
+        const char* text;
+    };
+    const Case floats[] = {
+        {"en-US", 5.5f, "5.5"},          {"en-US", 0.1f, "0.1"},           {"en-US", 1e7f, "1E+07"},
+        {"en-US", 1234567.f, "1234567"}, {"en-US", 12345678.f, "12345678"}, {"en-US", 123456789.f, "1.2345679E+08"},
+        {"en-US", 0.0001f, "0.0001"},    {"en-US", 1e-5f, "1E-05"},         {"en-US", -2.5e-7f, "-2.5E-07"},
+        {"en-US", 3e38f, "3E+38"},       {"en-US", 0.f, "0"},               {"en-US", -60.f, "-60"},
+        {"de-DE", 5.5f, "5,5"},          {"de-DE", 1.5e-5f, "1,5E-05"},     {"fr-FR", -1234.5f, "-1234,5"},
+        {"", 297.5f, "297.5"},
+    };
+    for (const Case& c : floats) EXPECT_EQ(CultureInfo(c.culture).FormatGeneral(c.value), c.text) << c.value;
+
+    struct DoubleCase {
+        const char* culture;
+        double value;
+        const char* text;
+    };
+    const DoubleCase doubles[] = {
+        {"en-US", 1e7, "10000000"},  {"en-US", 1e15, "1E+15"},      {"en-US", 123456789012345.0, "123456789012345"},
+        {"en-US", 0.1 + 0.2, "0.30000000000000004"},                {"en-US", 1e-300, "1E-300"},
+        {"de-DE", 12.5, "12,5"},     {"en-US", 0.5, "0.5"},
+    };
+    for (const DoubleCase& c : doubles) EXPECT_EQ(CultureInfo(c.culture).FormatGeneral(c.value), c.text) << c.value;
+}
+
+TEST(CultureInfo, FixedDecimalsOfAFloatRoundItsShortestText)
+{
+    struct Case {
+        const char* culture;
+        float value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en-US", 9.95f, 1, "10.0"}, {"en-US", 0.05f, 1, "0.1"}, {"en-US", 1.005f, 2, "1.01"},
+        {"en-US", 2.5f, 0, "3"},     {"de-DE", 9.95f, 1, "10,0"}, {"en-US", 1e7f, 1, "10000000.0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CultureInfo(c.culture).FormatFixed(c.value, c.decimals), c.text) << c.value;
 }
 
 TEST(GregorianCalendar, WeekNumbersAcrossYearBoundaries)
