@@ -4,6 +4,8 @@
 // a short argument list shows up on screen instead of crashing.
 #pragma once
 
+#include "platform/locale/CultureInfo.h"
+
 #include <charconv>
 #include <span>
 #include <string>
@@ -14,12 +16,17 @@ namespace brindo {
 
 [[nodiscard]] std::string FormatText(std::string_view pattern, std::span<const std::string> arguments);
 
-// The text form of one argument: texts as they are, numbers in their shortest decimal form.
+// The text form of one argument: texts as they are, integers in their digits, and
+// decimal values in the current culture's general format (9,5 in de-DE; 1E+07).
 template <typename Value>
 [[nodiscard]] std::string FormatArgument(const Value& value)
 {
     if constexpr (std::is_convertible_v<const Value&, std::string_view>) {
         return std::string(std::string_view(value));
+    } else if constexpr (std::is_same_v<Value, float>) {
+        return CultureInfo::CurrentCulture().FormatGeneral(value);
+    } else if constexpr (std::is_floating_point_v<Value>) {
+        return CultureInfo::CurrentCulture().FormatGeneral(static_cast<double>(value));
     } else {
         static_assert(std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool>,
                       "a text argument is a string or a number");

@@ -138,4 +138,17 @@ TEST(TextFormatTest, PlaceholdersAreFilledByPosition)
     }
 }
 
+TEST(TextFormatTest, DecimalArgumentsFollowTheCurrentCulture)
+{
+    CultureInfo::SetCurrentCulture(CultureInfo("en-US"));
+    EXPECT_EQ(FormatArgument(1e7f), "1E+07");
+    EXPECT_EQ(FormatArgument(1e-5f), "1E-05");
+    EXPECT_EQ(FormatArgument(1e7), "10000000");
+    CultureInfo::SetCurrentCulture(CultureInfo("de-DE"));
+    EXPECT_EQ(FormatArgument(9.5f), "9,5");
+    EXPECT_EQ(FormatArgument(0.25), "0,25");
+    EXPECT_EQ(FormatArgument(-1234), "-1234");
+    CultureInfo::ResetCurrentCulture();
+}
+
 } // namespace
