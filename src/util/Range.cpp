@@ -1,8 +1,9 @@
 #include "util/Range.h"
 
+#include "platform/locale/CultureInfo.h"
 #include "toolkit/Exceptions.h"
+#include "util/NumberFormat.h"
 
-#include <array>
 #include <charconv>
 #include <stdexcept>
 
@@ -10,28 +11,24 @@ namespace brindo {
 namespace {
 
 constexpr const char* INVALID_INDEX = "Invalid Range index!";
+constexpr int MAX_DECIMALS = 20;
 
 // One number in an invariant-culture number format ("F2", "G", "").
-std::string FormatNumber(float value, std::string_view format)
+std::string FormatInvariant(float value, std::string_view format)
 {
-    std::array<char, 64> buffer{};
-    std::to_chars_result written{};
-    if (format.empty() || format == "G" || format == "g") {
-        written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    } else if (format[0] == 'F' || format[0] == 'f') {
-        int digits = 2;
-        const std::string_view digitText = format.substr(1);
-        if (!digitText.empty()) {
-            const auto parsed = std::from_chars(digitText.data(), digitText.data() + digitText.size(), digits);
-            if (parsed.ec != std::errc{} || parsed.ptr != digitText.data() + digitText.size() || digits > 20) {
-                throw ArgumentException("Unsupported number format: " + std::string(format));
-            }
+    const CultureInfo& invariant = CultureInfo::InvariantCulture();
+    if (format.empty() || format == "G" || format == "g") return invariant.FormatGeneral(value);
+    if (format[0] != 'F' && format[0] != 'f') throw ArgumentException("Unsupported number format: " + std::string(format));
+    int decimals = 2;
+    const std::string_view digits = format.substr(1);
+    if (!digits.empty()) {
+        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), decimals);
+        if (parsed.ec != std::errc{} || parsed.ptr != digits.data() + digits.size() || decimals < 0 ||
+            decimals > MAX_DECIMALS) {
+            throw ArgumentException("Unsupported number format: " + std::string(format));
         }
-        written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, digits);
-    } else {
-        throw ArgumentException("Unsupported number format: " + std::string(format));
     }
-    return std::string(buffer.data(), written.ptr);
+    return invariant.FormatFixed(value, decimals);
 }
 
 } // namespace
@@ -51,11 +48,14 @@ void Range::Set(float newMin, float newMax)
     max = newMax;
 }
 
-std::string Range::ToString() const { return ToString("F1"); }
+std::string Range::ToString() const
+{
+    return "(" + FormatNumber("{0:F1}", min) + ", " + FormatNumber("{0:F1}", max) + ")";
+}
 
 std::string Range::ToString(std::string_view format) const
 {
-    return "(" + FormatNumber(min, format) + ", " + FormatNumber(max, format) + ")";
+    return "(" + FormatInvariant(min, format) + ", " + FormatInvariant(max, format) + ")";
 }
 
 std::size_t Range::GetHashCode() const

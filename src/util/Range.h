@@ -19,11 +19,13 @@ struct Range {
 
     void Set(float newMin, float newMax);
 
-    // "(min, max)" with one decimal each: "(0.5, 2.0)".
+    // "(min, max)" with one decimal each in the current culture: "(0.5, 2.0)",
+    // "(0,5, 2,0)" in de-DE. Each float is rounded from its shortest text, so
+    // 9.95f is 10.0.
     [[nodiscard]] std::string ToString() const;
-    // "(min, max)" with both numbers in a number format: "F<digits>" for fixed
-    // decimals, "G" or "" for the shortest text that reads back the same
-    // value. Any other format is an ArgumentException.
+    // "(min, max)" with both numbers in an invariant-culture number format:
+    // "F<digits>" for fixed decimals, "G" or "" for the general format
+    // ("0.5", "1E+07"). Any other format is an ArgumentException.
     [[nodiscard]] std::string ToString(std::string_view format) const;
 
     friend bool operator==(const Range&, const Range&) = default;

@@ -1,3 +1,4 @@
+#include "platform/locale/CultureInfo.h"
 #include "toolkit/Exceptions.h"
 #include "util/Range.h"
 
@@ -6,6 +7,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+using brindo::CultureInfo;
 using brindo::Range;
 
 TEST(Range, IndexerReachesMinAndMaxOnly)
@@ -25,17 +27,42 @@ TEST(Range, IndexerReachesMinAndMaxOnly)
     }
 }
 
-TEST(Range, Texts)
+TEST(Range, TextsRoundEachFloatsShortestTextInTheCurrentCulture)
 {
-    Range range;
-    range.Set(0.5f, 2);
-    EXPECT_EQ(range.ToString(), "(0.5, 2.0)");
-    EXPECT_EQ(range.ToString("F2"), "(0.50, 2.00)");
-    EXPECT_EQ(range.ToString("F0"), "(0, 2)");
-    EXPECT_EQ(range.ToString("G"), "(0.5, 2)");
-    EXPECT_EQ((Range{0.1f, -3}).ToString(""), "(0.1, -3)");
-    EXPECT_THROW((void)range.ToString("X2"), brindo::ArgumentException);
-    EXPECT_THROW((void)range.ToString("Fz"), brindo::ArgumentException);
+    struct Case {
+        const char* culture;
+        Range range;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en-US", {0.5f, 2}, "(0.5, 2.0)"},     {"en-US", {9.95f, 9.95f}, "(10.0, 10.0)"},
+        {"en-US", {0.05f, -0.15f}, "(0.1, -0.2)"}, {"en-US", {1e7f, 12.25f}, "(10000000.0, 12.3)"},
+        {"de-DE", {9.95f, 0.5f}, "(10,0, 0,5)"}, {"", {2.45f, 0}, "(2.5, 0.0)"},
+    };
+    for (const Case& c : cases) {
+        CultureInfo::SetCurrentCulture(CultureInfo(c.culture));
+        EXPECT_EQ(c.range.ToString(), c.text) << c.culture;
+    }
+    CultureInfo::ResetCurrentCulture();
+}
+
+TEST(Range, TextsInANumberFormatUseTheInvariantCulture)
+{
+    CultureInfo::SetCurrentCulture(CultureInfo("de-DE"));
+    struct Case {
+        Range range;
+        const char* format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{0.5f, 2}, "F2", "(0.50, 2.00)"}, {{0.5f, 2}, "F0", "(1, 2)"},     {{9.95f, 0}, "F1", "(10.0, 0.0)"},
+        {{0.5f, 2}, "G", "(0.5, 2)"},      {{0.1f, -3}, "", "(0.1, -3)"},   {{1e7f, 1e-5f}, "g", "(1E+07, 1E-05)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.range.ToString(c.format), c.text) << c.format;
+    for (const char* bad : {"X2", "Fz", "F-1", "F21"}) {
+        EXPECT_THROW((void)cases[0].range.ToString(bad), brindo::ArgumentException) << bad;
+    }
+    CultureInfo::ResetCurrentCulture();
 }
 
 TEST(Range, EqualityAndHash)
