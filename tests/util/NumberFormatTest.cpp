@@ -76,6 +76,7 @@ TEST_F(NumberFormatTest, DecimalNumbersFollowTheCurrentCulture)
         {"de-DE", "+{0}", 0.5, false, "+0,5"},
         {"en-US", "{0:F1}", 9.95, true, "10.0"},
         {"de-DE", "{0:F1}", 9.95, true, "10,0"},
+        {"de-DE", "{0:N1}", 1234.95, true, "1.235,0"},
         {"fr-FR", "{0:N0}", 1234567, false, "1\u00A0234\u00A0567"},
         {"fr-FR", "{0:N2}", -1234.5, false, "-1\u00A0234,50"},
         {"sv-SE", "{0:N2}", -1234.5, false, "\u22121\u00A0234,50"},

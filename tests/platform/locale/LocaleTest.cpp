@@ -112,14 +112,16 @@ TEST(CultureInfo, FixedDecimalsRoundHalfAwayFromZero)
     }
 }
 
+template <typename Value>
+struct GeneralCase {
+    const char* culture;
+    Value value;
+    const char* text;
+};
+
 TEST(CultureInfo, GeneralFormatIsTheShortestTextThatReadsBackTheSameValue)
 {
-    struct Case {
-        const char* culture;
-        float value;
-        const char* text;
-    };
-    const Case floats[] = {
+    const GeneralCase<float> floats[] = {
         {"en-US", 5.5f, "5.5"},          {"en-US", 0.1f, "0.1"},           {"en-US", 1e7f, "1E+07"},
         {"en-US", 1234567.f, "1234567"}, {"en-US", 12345678.f, "12345678"}, {"en-US", 123456789.f, "1.2345679E+08"},
         {"en-US", 0.0001f, "0.0001"},    {"en-US", 1e-5f, "1E-05"},         {"en-US", -2.5e-7f, "-2.5E-07"},
@@ -127,19 +129,13 @@ TEST(CultureInfo, GeneralFormatIsTheShortestTextThatReadsBackTheSameValue)
         {"de-DE", 5.5f, "5,5"},          {"de-DE", 1.5e-5f, "1,5E-05"},     {"fr-FR", -1234.5f, "-1234,5"},
         {"", 297.5f, "297.5"},
     };
-    for (const Case& c : floats) EXPECT_EQ(CultureInfo(c.culture).FormatGeneral(c.value), c.text) << c.value;
-
-    struct DoubleCase {
-        const char* culture;
-        double value;
-        const char* text;
-    };
-    const DoubleCase doubles[] = {
+    for (const auto& c : floats) EXPECT_EQ(CultureInfo(c.culture).FormatGeneral(c.value), c.text) << c.value;
+    const GeneralCase<double> doubles[] = {
         {"en-US", 1e7, "10000000"},  {"en-US", 1e15, "1E+15"},      {"en-US", 123456789012345.0, "123456789012345"},
         {"en-US", 0.1 + 0.2, "0.30000000000000004"},                {"en-US", 1e-300, "1E-300"},
         {"de-DE", 12.5, "12,5"},     {"en-US", 0.5, "0.5"},
     };
-    for (const DoubleCase& c : doubles) EXPECT_EQ(CultureInfo(c.culture).FormatGeneral(c.value), c.text) << c.value;
+    for (const auto& c : doubles) EXPECT_EQ(CultureInfo(c.culture).FormatGeneral(c.value), c.text) << c.value;
 }
 
 TEST(CultureInfo, FixedDecimalsOfAFloatRoundItsShortestText)
