@@ -198,7 +198,7 @@ std::string General(std::string_view shortest, int precision, const NumberSigns&
 
     const int count = static_cast<int>(digits.size());
     const int integerDigits = power + 1;
-    std::string text = negative ? signs.minus : std::string();
+    std::string text = negative && digits != "0" ? signs.minus : std::string();
     if (integerDigits > std::max(count, precision) || integerDigits < -3) {
         text += digits.front();
         if (count > 1) text += signs.decimalSeparator + digits.substr(1);

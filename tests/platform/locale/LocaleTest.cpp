@@ -125,7 +125,7 @@ TEST(CultureInfo, GeneralFormatIsTheShortestTextThatReadsBackTheSameValue)
         {"en-US", 5.5f, "5.5"},          {"en-US", 0.1f, "0.1"},           {"en-US", 1e7f, "1E+07"},
         {"en-US", 1234567.f, "1234567"}, {"en-US", 12345678.f, "12345678"}, {"en-US", 123456789.f, "1.2345679E+08"},
         {"en-US", 0.0001f, "0.0001"},    {"en-US", 1e-5f, "1E-05"},         {"en-US", -2.5e-7f, "-2.5E-07"},
-        {"en-US", 3e38f, "3E+38"},       {"en-US", 0.f, "0"},               {"en-US", -60.f, "-60"},
+        {"en-US", 3e38f, "3E+38"},       {"en-US", -0.f, "0"},              {"en-US", -60.f, "-60"},
         {"de-DE", 5.5f, "5,5"},          {"de-DE", 1.5e-5f, "1,5E-05"},     {"fr-FR", -1234.5f, "-1234,5"},
         {"", 297.5f, "297.5"},
     };
