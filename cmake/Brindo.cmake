@@ -58,3 +58,13 @@ macro(brindo_subdirectories)
     endif()
   endforeach()
 endmacro()
+
+# The engine layer's folders (src/platform/ and tests/platform/), lower
+# layers first, as README.md's layout table lists them from the bottom up.
+set(BRINDO_PLATFORM_FOLDERS
+  core
+  engine json locale crypto haptics audio
+  async render physics device
+  rx tween di resources prefs net
+  ui input localization
+  tournament)
