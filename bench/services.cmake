@@ -6,5 +6,5 @@ set(services_test_support "${PROJECT_SOURCE_DIR}/tests/services")
 brindo_bench(NAME bench_services
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ServicesBench.cpp ${services_test_support}/AnswerServer.cpp
           ${services_test_support}/MalformedAnswers.cpp ${services_test_support}/EveryRequest.cpp
-  DEPS services devserver_process PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
+  DEPS services platform_device platform_engine platform_net platform_prefs devserver_process PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
 target_include_directories(bench_services PRIVATE ${services_test_support})

@@ -8,22 +8,24 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   list(APPEND BRINDO_WARNINGS -Wno-error=restrict)
 endif()
 
-# brindo_library(NAME <target> [DEPS <targets...>])
+# brindo_library(NAME <target> [PUBLIC <targets...>] [PRIVATE <targets...>])
 # Builds every .cpp file of the calling folder into one static library.
-# Includes are written from src/ ("platform/engine/GameObject.h").
+# Includes are written from src/ ("platform/engine/GameObject.h"). PUBLIC
+# names the libraries that the folder's headers include, PRIVATE those that
+# only its sources include.
 function(brindo_library)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   if(sources)
     add_library(${ARG_NAME} STATIC ${sources} ${headers})
     target_include_directories(${ARG_NAME} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_compile_options(${ARG_NAME} PRIVATE ${BRINDO_WARNINGS})
-    target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   else()
     add_library(${ARG_NAME} INTERFACE)
     target_include_directories(${ARG_NAME} INTERFACE "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${ARG_NAME} INTERFACE ${ARG_DEPS})
+    target_link_libraries(${ARG_NAME} INTERFACE ${ARG_PUBLIC} ${ARG_PRIVATE})
   endif()
   add_library(brindo::${ARG_NAME} ALIAS ${ARG_NAME})
 endfunction()
@@ -56,3 +58,13 @@ macro(brindo_subdirectories)
     endif()
   endforeach()
 endmacro()
+
+# The engine layer's folders (src/platform/ and tests/platform/), lower
+# layers first, as README.md's layout table lists them from the bottom up.
+set(BRINDO_PLATFORM_FOLDERS
+  core
+  engine json locale crypto haptics audio
+  async render physics device
+  rx tween di resources prefs net
+  ui input localization
+  tournament)

@@ -84,8 +84,12 @@ Task<> ScriptRunner::Run(const ScriptAction& action)
     }
 }
 
+// Input given during the updates would come after the components have
+// looked and be cleared at the end of the frame; given at the frame's start,
+// as the event pump gives a person's, the whole frame sees it.
 Task<> ScriptRunner::Tap(const ScriptAction& action)
 {
+    co_await NextFrameStart();
     GameObject* target = FindTarget(action.target);
     std::optional<Vector2> point = target != nullptr ? ScreenPointOf(*target) : std::nullopt;
     if (!point) {
@@ -94,9 +98,8 @@ Task<> ScriptRunner::Tap(const ScriptAction& action)
     }
     InputState& input = Engine::Current().input();
     input.Press(SCRIPT_FINGER, *point);
-    co_await NextFrame();
+    co_await NextFrameStart();
     input.Release(SCRIPT_FINGER, *point);
-    co_await NextFrame();
 }
 
 bool ScriptRunner::IsSceneShown(const std::string& scene)
@@ -142,12 +145,10 @@ Task<> ScriptRunner::WaitFor(const ScriptAction& action)
 
 Task<> ScriptRunner::Back()
 {
-    // Keys pressed during the update would be cleared before any component
-    // looks; from the fixed step the whole update of that frame sees it.
-    co_await NextFixedUpdate();
+    co_await NextFrameStart();
     InputState& input = Engine::Current().input();
     input.KeyDown(KeyCode::Escape);
-    co_await NextFrame();
+    co_await NextFrameStart();
     input.KeyUp(KeyCode::Escape);
 }
 

@@ -1,7 +1,8 @@
 // ScriptRunner: plays an automation script on the running game. Each action
-// runs on the frame loop: taps press over an object in one frame and
-// release in the next, waits count game time, and the script quits the
-// game at its end. A target that cannot be found fails the run.
+// runs on the frame loop: taps (and the back key) press at the start of one
+// frame and release at the start of the next, where a person's input comes
+// in; waits count game time, and the script quits the game at its end. A
+// target that cannot be found fails the run.
 #pragma once
 
 #include "app/ScriptParser.h"

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace brindo;
 
@@ -34,6 +36,18 @@ protected:
         const auto path = folder / "script.txt";
         std::ofstream(path) << text;
         return path.string();
+    }
+
+    // The trace's lines of one kind, in order.
+    static std::vector<nlohmann::json> TraceEvents(const std::string& file, const std::string& kind)
+    {
+        std::vector<nlohmann::json> events;
+        std::ifstream lines(file);
+        for (std::string line; std::getline(lines, line);) {
+            auto event = nlohmann::json::parse(line);
+            if (event["event"] == kind) events.push_back(std::move(event));
+        }
+        return events;
     }
 
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("brindo-app-" + std::to_string(::getpid()));
@@ -100,4 +114,57 @@ TEST_F(AppTest, AScriptedMatchOnTheDiceTableReachesClearWithATraceThatAddsUp)
     EXPECT_EQ(end["reason"], "Clear");
     EXPECT_EQ(end["score"].get<long>(), scored);
     EXPECT_TRUE(std::filesystem::exists(screenshot));
+}
+
+TEST_F(AppTest, ScriptedTapsOnKeptDiceHoldAndReleaseThemAndTheNextRollThrowsOnlyTheOthers)
+{
+    Options options = HeadlessOptions("DiceTable");
+    options.frames = 3000;
+    options.fixedDeltaTime = 0.016f;
+    options.script = WriteScript("waitfor BtnRoll 5\n"
+                                 "wait 1\n"
+                                 "tap BtnRoll\n"
+                                 "wait 3.6\n"
+                                 "tap KeptRow/Slot1/FinalDice\n"
+                                 "tap KeptRow/Slot3/FinalDice\n"
+                                 "tap KeptRow/Slot4/FinalDice\n"
+                                 "tap KeptRow/Slot4/FinalDice\n"
+                                 "tap BtnRoll\n"
+                                 "wait 3.6\n"
+                                 "stop\n");
+    options.trace = (folder / "holds.jsonl").string();
+    ASSERT_EQ(App(options).Run(), 0);
+
+    const auto holds = TraceEvents(options.trace, "hold");
+    ASSERT_EQ(holds.size(), 4u);
+    const std::pair<int, bool> expected[] = {{1, true}, {3, true}, {4, true}, {4, false}};
+    for (std::size_t i = 0; i < holds.size(); ++i) {
+        EXPECT_EQ(holds[i]["index"], expected[i].first) << "hold " << i;
+        EXPECT_EQ(holds[i]["held"], expected[i].second) << "hold " << i;
+    }
+    const auto rolls = TraceEvents(options.trace, "roll");
+    ASSERT_EQ(rolls.size(), 2u);
+    EXPECT_EQ(rolls[0]["faces"].size(), 5u);
+    EXPECT_EQ(rolls[1]["faces"].size(), 3u);
+    EXPECT_EQ(rolls[1]["kept"][1], rolls[0]["kept"][1]);
+    EXPECT_EQ(rolls[1]["kept"][3], rolls[0]["kept"][3]);
+}
+
+// The settings popup slows game time almost to a stop, so no fixed step
+// comes while it is open; the back key must not wait for one.
+TEST_F(AppTest, AScriptedBackClosesThePopupThatAlmostStopsGameTime)
+{
+    const auto screenshot = folder / "title.png";
+    Options options = HeadlessOptions("Title");
+    options.frames = 3000;
+    options.script = WriteScript("waitview TitlePage 20\n"
+                                 "wait 1.5\n"
+                                 "tap SettingsButton\n"
+                                 "waitview SettingsPopup 5\n"
+                                 "wait 1\n"
+                                 "back\n"
+                                 "waitview TitlePage 5\n"
+                                 "screenshot " + screenshot.string() + "\n");
+    EXPECT_EQ(App(options).Run(), 0);
+    EXPECT_TRUE(std::filesystem::exists(screenshot)) << "the script did not get past the back key";
 }

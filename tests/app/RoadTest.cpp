@@ -14,6 +14,8 @@
 #include <fstream>
 #include <optional>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace brindo;
 
@@ -47,6 +49,8 @@ struct RoadTrace {
     long scored = 0;
     nlohmann::json end;
     std::vector<nlohmann::json> submissions;
+    std::vector<nlohmann::json> rolls;
+    std::vector<nlohmann::json> holds;
 };
 
 RoadTrace ReadTrace(const std::filesystem::path& file)
@@ -58,6 +62,8 @@ RoadTrace ReadTrace(const std::filesystem::path& file)
         if (event["event"] == "score") trace.scored += event["score"].get<long>();
         if (event["event"] == "end") trace.end = event;
         if (event["event"] == "submit") trace.submissions.push_back(event);
+        if (event["event"] == "roll") trace.rolls.push_back(event);
+        if (event["event"] == "hold") trace.holds.push_back(event);
     }
     return trace;
 }
@@ -85,6 +91,23 @@ TEST(Road, OneScriptedMatchFromLaunchToTheTitleIsScoredSubmittedRecordedAndRepor
     ASSERT_EQ(App(options).Run(), 0);
 
     const RoadTrace trace = ReadTrace(options.trace);
+    // The first turn holds the first and third kept dice and rolls again:
+    // only the other three are thrown, and the held faces stay. Writing the
+    // row releases them.
+    ASSERT_EQ(trace.holds.size(), 4u);
+    const std::pair<int, bool> holds[] = {{0, true}, {2, true}, {0, false}, {2, false}};
+    for (std::size_t i = 0; i < trace.holds.size(); ++i) {
+        EXPECT_EQ(trace.holds[i]["index"], holds[i].first) << "hold " << i;
+        EXPECT_EQ(trace.holds[i]["held"], holds[i].second) << "hold " << i;
+    }
+    ASSERT_EQ(trace.rolls.size(), 14u);
+    const nlohmann::json& first = trace.rolls[0];
+    const nlohmann::json& again = trace.rolls[1];
+    EXPECT_EQ(again["turn"], first["turn"]);
+    EXPECT_EQ(first["faces"].size(), 5u);
+    EXPECT_EQ(again["faces"].size(), 3u);
+    EXPECT_EQ(again["kept"][0], first["kept"][0]);
+    EXPECT_EQ(again["kept"][2], first["kept"][2]);
     ASSERT_FALSE(trace.end.is_null());
     EXPECT_EQ(trace.end["reason"], "Clear");
     const long finalScore = trace.end["score"].get<long>();

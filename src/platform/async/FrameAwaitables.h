@@ -1,6 +1,7 @@
 // Awaitables that resume a task on the frame loop: yields to the next
-// update, fixed step or late update, delays in scaled, unscaled or real
-// time, waits on a condition, and the wait for a scene load. Each ends
+// frame start, update, fixed step or late update, delays in scaled,
+// unscaled or real time, waits on a condition, and the wait for a scene
+// load. Each ends
 // as cancelled (OperationCanceledException) when its token or the task's
 // ambient stop token is cancelled; it then runs no further step.
 #pragma once
@@ -87,6 +88,8 @@ private:
 // The next frame's update (or the phase given).
 inline NextFrameWait NextFrame(CancellationToken token = {}) { return {FramePhase::Update, std::move(token)}; }
 inline NextFrameWait Yield(FramePhase phase, CancellationToken token = {}) { return {phase, std::move(token)}; }
+// The start of the next frame, before its fixed steps and updates.
+inline NextFrameWait NextFrameStart(CancellationToken token = {}) { return {FramePhase::FrameStart, std::move(token)}; }
 // The next fixed step, which may come in this same frame.
 inline DelayFrameWait NextFixedUpdate(CancellationToken token = {})
 {

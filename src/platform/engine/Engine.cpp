@@ -65,6 +65,7 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 void Engine::Step()
 {
     AdvanceTime();
+    _scheduler.Run(FramePhase::FrameStart);
     RunFixedSteps();
     RunUpdate();
     RunLateUpdate();

@@ -3,7 +3,8 @@
 // the current one.
 //
 // One frame, in order:
-//   1. time advances (scaled by the time scale, clamped to maximumDeltaTime);
+//   1. time advances (scaled by the time scale, clamped to maximumDeltaTime),
+//      then the frame-start waits run (input fed there is seen by the whole frame);
 //   2. fixed steps while the scaled accumulator holds one: FixedUpdate of
 //      components, fixed-phase systems (physics), fixed-phase waits;
 //   3. Start of newly enabled components, Update, update waits, update systems (tweens);

@@ -14,8 +14,10 @@
 
 namespace brindo {
 
-enum class FramePhase { FixedUpdate, Update, LateUpdate, EndOfFrame };
-inline constexpr int FramePhaseCount = 4;
+// FrameStart runs first in a frame, before its fixed steps and updates:
+// input given there is seen by the whole frame, as the event pump's is.
+enum class FramePhase { FrameStart, FixedUpdate, Update, LateUpdate, EndOfFrame };
+inline constexpr int FramePhaseCount = 5;
 
 // One suspended awaitable; it lives in the awaiting coroutine's frame.
 class ScheduledWait {

@@ -209,3 +209,23 @@ TEST_F(TaskTest, TheEngineCancelsWhatIsStillWaitingWhenItShutsDown)
     }
     EXPECT_EQ(log, std::vector<std::string>{"pending cancelled"});
 }
+
+TEST_F(TaskTest, AFrameStartWaitResumesBeforeTheFixedStepsAndUpdatesOfItsFrameEvenWhenTimeAlmostStops)
+{
+    std::vector<std::string> log;
+    auto start = [&]() -> Task<> { co_await NextFrameStart(); log.push_back("start"); };
+    auto fixed = [&]() -> Task<> { co_await Yield(FramePhase::FixedUpdate); log.push_back("fixed"); };
+    auto update = [&]() -> Task<> { co_await NextFrame(); log.push_back("update"); };
+    update().Forget();
+    fixed().Forget();
+    start().Forget();
+    Frames(1, 0.05);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "fixed", "update"}));
+
+    log.clear();
+    Time::SetTimeScale(0.00001f);
+    update().Forget();
+    start().Forget();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "update"}));
+}
