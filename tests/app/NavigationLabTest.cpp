@@ -1,11 +1,13 @@
 // The navigation lab run headless from a script: a dialog, an alert over
-// it, the dialog answered, a toast, the network wait and a fade to the twin.
+// it, the dialog answered, a toast, the network wait and a fade to the twin;
+// and the tree navigation lab from its script.
 #include "app/App.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 using namespace brindo;
@@ -43,5 +45,33 @@ TEST(NavigationLabTest, AScriptOpensAndAnswersDialogsShowsAToastAndChangesScene)
 
     EXPECT_EQ(App(options).Run(), 0);
     EXPECT_GT(std::filesystem::file_size(screenshot), 10000u);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(NavigationLabTest, TheTreeLabScriptWalksBranchesALeafARefusalAChangeAndBack)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("brindo-treelab-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ifstream source(std::string(BRINDO_TEST_SCRIPTS) + "/tree-navigation-lab.txt");
+    std::stringstream text;
+    text << source.rdbuf();
+    std::string script = text.str();
+    for (std::size_t at = script.find("{SCREENSHOTS}"); at != std::string::npos; at = script.find("{SCREENSHOTS}")) {
+        script.replace(at, std::string("{SCREENSHOTS}").size(), folder.string());
+    }
+    std::ofstream(folder / "tree.txt") << script;
+    Options options;
+    options.headless = true;
+    options.scene = "TreeNavigationLab";
+    options.fixedDeltaTime = 1.0f / 60.0f;
+    options.frames = 3000;
+    options.dataDirectory = (folder / "data").string();
+    options.script = (folder / "tree.txt").string();
+
+    EXPECT_EQ(App(options).Run(), 0);
+    for (const char* shot : {"tree-1-home.png", "tree-2-offer-over-shop.png", "tree-3-bag.png",
+                             "tree-4-changed-to-shop.png", "tree-5-back-home.png"}) {
+        EXPECT_GT(std::filesystem::file_size(folder / shot), 10000u) << shot;
+    }
     std::filesystem::remove_all(folder);
 }
