@@ -112,6 +112,10 @@ protected:
     virtual void RecordSceneRoot(const ViewDescription& desc) = 0;
     // Waits for the end of the frame (released views are gone then) and unloads the sprites nothing holds.
     Task<> UnloadUnusedAssetsAsync();
+    // The end of every closing: the view hides and is released, the transition
+    // ends, the lock frees the navigator, and then the view's pop completes.
+    template <typename Lock>
+    Task<> FinishClosingAsync(ClosingRecord& closing, TransitionScope& transition, TransitionType type, Lock& lock);
 
     CancellationToken _cancellationToken;
 
@@ -154,5 +158,16 @@ private:
     ViewDescription _desc;
     bool _released = false;
 };
+
+template <typename Lock>
+Task<> NavigationBase::FinishClosingAsync(ClosingRecord& closing, TransitionScope& transition, TransitionType type,
+                                          Lock& lock)
+{
+    if (ViewController* view = closing.View()) co_await view->HideAsync();
+    closing.Release();
+    co_await transition.End(type);
+    lock.Unlock();
+    if (ViewController* view = closing.View()) view->PopComplete();
+}
 
 } // namespace brindo

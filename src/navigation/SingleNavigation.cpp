@@ -143,11 +143,7 @@ Task<> SingleNavigation::PopAsync(bool restoreLast, TransitionType transitionTyp
     TransitionScope transition(*this);
     co_await transition.Begin(transitionType);
     if (restoreLast) co_await RestoreToForegroundAsync(popped.Name());
-    if (ViewController* view = popped.View()) co_await view->HideAsync();
-    popped.Release();
-    co_await transition.End(transitionType);
-    busy.Unlock();
-    if (ViewController* view = popped.View()) view->PopComplete();
+    co_await FinishClosingAsync(popped, transition, transitionType, busy);
 }
 
 Task<> SingleNavigation::PopSystemAsync()
@@ -158,11 +154,7 @@ Task<> SingleNavigation::PopSystemAsync()
     BusyScope busy(*this, popped.Name());
     TransitionScope transition(*this);
     co_await transition.Begin(TransitionType::None);
-    if (ViewController* view = popped.View()) co_await view->HideAsync();
-    popped.Release();
-    co_await transition.End(TransitionType::None);
-    busy.Unlock();
-    if (ViewController* view = popped.View()) view->PopComplete();
+    co_await FinishClosingAsync(popped, transition, TransitionType::None, busy);
 }
 
 Task<> SingleNavigation::PopToAsync(std::string toViewName, bool restoreLast, TransitionType transitionType)
@@ -177,11 +169,7 @@ Task<> SingleNavigation::PopToAsync(std::string toViewName, bool restoreLast, Tr
     while (_viewStack.back().Name != toViewName) ReleaseViewDesc(PopTop(_viewStack));
     ClosingRecord target(*this, PopTop(_viewStack));
     if (restoreLast) co_await RestoreToForegroundAsync(toViewName);
-    if (ViewController* view = target.View()) co_await view->HideAsync();
-    target.Release();
-    co_await transition.End(transitionType);
-    busy.Unlock();
-    if (ViewController* view = target.View()) view->PopComplete();
+    co_await FinishClosingAsync(target, transition, transitionType, busy);
 }
 
 Task<ViewController*> SingleNavigation::GoBackRootViewAsync(TransitionType transitionType)

@@ -117,11 +117,21 @@ void TreeNavigation::RefuseCurrentBranch(const std::string& name) const
     if (!_tree.BranchHistory.empty() && _tree.BranchHistory.back() == name) throw NavigationException(SAME_BRANCH);
 }
 
-void TreeNavigation::RequirePage(const Configuration& configuration)
+void TreeNavigation::AdmitBranchRequest(const Configuration& configuration, const std::string& verb) const
 {
+    const std::string& name = configuration.Name();
+    Log::Verbose(TAG, verb + " to " + name + " from " + MarkFromView(configuration));
+    RefuseWhileWorking();
+    RefuseCurrentBranch(name);
     if (configuration.Layer() != ContentLayer::Page) {
-        throw ArgumentException("configuration: a branch is entered with a page, not " + configuration.Name());
+        throw ArgumentException("configuration: a branch is entered with a page, not " + name);
     }
+}
+
+void TreeNavigation::ReenterPage(ViewController& page)
+{
+    page.transform().SetAsLastSibling();
+    page.Pop();
 }
 
 Task<TreeNavigation::SmartRecord> TreeNavigation::CreateSmartViewDescAsync(const Configuration& configuration)
@@ -245,6 +255,28 @@ Task<> TreeNavigation::RestoreToForegroundAsync(std::string fromViewName, Tree::
     ActivateAndShow(*view);
 }
 
+Task<TreeNavigation::SmartRecord> TreeNavigation::OpenRecordAsync(const Configuration& configuration,
+                                                                  OpeningRecord& opening, Entering entering)
+{
+    SmartRecord smart = co_await CreateSmartViewDescAsync(configuration);
+    opening.Opened(smart);
+    if (entering == Entering::Branch) _tree.TopBranch = smart.branch;
+    ViewController& view = *smart.record.View;
+    co_await view.PrepareAsync(configuration.GetParameters());
+    view.gameObject().SetActive(true);
+    opening.Keep();
+    co_return smart;
+}
+
+Task<ViewController*> TreeNavigation::FinishOpeningAsync(ViewController& view, TransitionScope& transition,
+                                                         TransitionType type, WorkingScope& working)
+{
+    co_await transition.End(type);
+    view.TransitionComplete();
+    working.Unlock();
+    co_return &view;
+}
+
 Task<ViewController*> TreeNavigation::PushRootViewAsync(Configuration configuration)
 {
     ViewController* view = co_await PushBranchViewAsync(std::move(configuration), false);
@@ -256,11 +288,7 @@ Task<ViewController*> TreeNavigation::PushBranchViewAsync(Configuration configur
 {
     PooledParameters parameters(configuration.GetParameters());
     const std::string& name = configuration.Name();
-    const std::string from = MarkFromView(configuration);
-    Log::Verbose(TAG, "Push Branch to " + name + " from " + from);
-    RefuseWhileWorking();
-    RefuseCurrentBranch(name);
-    RequirePage(configuration);
+    AdmitBranchRequest(configuration, "Push Branch");
     WorkingScope working(*this);
     TransitionScope transition(*this);
     co_await transition.Begin(configuration.GetTransitionType());
@@ -269,17 +297,11 @@ Task<ViewController*> TreeNavigation::PushBranchViewAsync(Configuration configur
     _tree.TryRemoveBranchHistory(name);
     const Tree::BranchPointer oldTop = _tree.TopBranch;
     if (pop && !_tree.BranchHistory.empty()) _tree.BranchHistory.pop_back();
-    const SmartRecord smart = co_await CreateSmartViewDescAsync(configuration);
-    opening.Opened(smart);
-    _tree.TopBranch = smart.branch;
+    const SmartRecord smart = co_await OpenRecordAsync(configuration, opening, Entering::Branch);
     ViewController& view = *smart.record.View;
-    co_await view.PrepareAsync(configuration.GetParameters());
-    view.gameObject().SetActive(true);
-    opening.Keep();
     if (!smart.spawned) {
         PopAllLeaf(*smart.branch);
-        view.transform().SetAsLastSibling();
-        view.Pop();
+        ReenterPage(view);
     }
     if (pop) {
         PopBranch(oldTop);
@@ -289,21 +311,14 @@ Task<ViewController*> TreeNavigation::PushBranchViewAsync(Configuration configur
     }
     co_await PushAndShowView(smart.record, configuration.GetParameters());
     parameters.Release();
-    co_await transition.End(configuration.GetTransitionType());
-    view.TransitionComplete();
-    working.Unlock();
-    co_return &view;
+    co_return co_await FinishOpeningAsync(view, transition, configuration.GetTransitionType(), working);
 }
 
 Task<ViewController*> TreeNavigation::ChangeBranchViewAsync(Configuration configuration)
 {
     PooledParameters parameters(configuration.GetParameters());
     const std::string& name = configuration.Name();
-    const std::string from = MarkFromView(configuration);
-    Log::Verbose(TAG, "Change Branch to " + name + " from " + from);
-    RefuseWhileWorking();
-    RefuseCurrentBranch(name);
-    RequirePage(configuration);
+    AdmitBranchRequest(configuration, "Change Branch");
     WorkingScope working(*this);
     TransitionScope transition(*this);
     co_await transition.Begin(configuration.GetTransitionType());
@@ -313,26 +328,15 @@ Task<ViewController*> TreeNavigation::ChangeBranchViewAsync(Configuration config
     std::vector<std::string> history = _tree.BranchHistory;
     if (oldTop && oldTop != _tree.Root) history.push_back(oldTop->Name);
     OpeningRecord opening(*this, name, std::move(history));
-    const SmartRecord smart = co_await CreateSmartViewDescAsync(configuration);
-    opening.Opened(smart);
-    _tree.TopBranch = smart.branch;
+    const SmartRecord smart = co_await OpenRecordAsync(configuration, opening, Entering::Branch);
     ViewController& view = *smart.record.View;
-    co_await view.PrepareAsync(configuration.GetParameters());
-    view.gameObject().SetActive(true);
-    opening.Keep();
-    if (!smart.spawned) {
-        // Only the root's page is still there to be entered again.
-        view.transform().SetAsLastSibling();
-        view.Pop();
-    }
+    // Only the root's page is still there to be entered again.
+    if (!smart.spawned) ReenterPage(view);
     co_await PushAndShowView(smart.record, configuration.GetParameters());
     parameters.Release();
     if (oldTop != smart.branch) PopBranch(oldTop);
     co_await UnloadUnusedAssetsAsync();
-    co_await transition.End(configuration.GetTransitionType());
-    view.TransitionComplete();
-    working.Unlock();
-    co_return &view;
+    co_return co_await FinishOpeningAsync(view, transition, configuration.GetTransitionType(), working);
 }
 
 Task<ViewController*> TreeNavigation::PushLeafViewAsync(Configuration configuration)
@@ -350,19 +354,12 @@ Task<ViewController*> TreeNavigation::PushLeafViewAsync(Configuration configurat
     TransitionScope transition(*this);
     co_await transition.Begin(configuration.GetTransitionType());
     OpeningRecord opening(*this, name, _tree.BranchHistory);
-    const SmartRecord smart = co_await CreateSmartViewDescAsync(configuration);
-    opening.Opened(smart);
+    const SmartRecord smart = co_await OpenRecordAsync(configuration, opening, Entering::Leaf);
     ViewController& view = *smart.record.View;
-    co_await view.PrepareAsync(configuration.GetParameters());
-    view.gameObject().SetActive(true);
-    opening.Keep();
     TrySetTopmostPopup();
     co_await PushAndShowView(smart.record, configuration.GetParameters());
     parameters.Release();
-    co_await transition.End(configuration.GetTransitionType());
-    view.TransitionComplete();
-    working.Unlock();
-    co_return &view;
+    co_return co_await FinishOpeningAsync(view, transition, configuration.GetTransitionType(), working);
 }
 
 Task<> TreeNavigation::PopAsync(bool restoreLast, TransitionType transitionType)
@@ -378,11 +375,7 @@ Task<> TreeNavigation::PopAsync(bool restoreLast, TransitionType transitionType)
     if (popped.uncovered && restoreLast) {
         co_await RestoreToForegroundAsync(closing.Name(), _tree.TopBranch, _tree.TopBranch != before);
     }
-    if (ViewController* view = closing.View()) co_await view->HideAsync();
-    closing.Release();
-    co_await transition.End(transitionType);
-    working.Unlock();
-    if (ViewController* view = closing.View()) view->PopComplete();
+    co_await FinishClosingAsync(closing, transition, transitionType, working);
 }
 
 bool TreeNavigation::IsBelowTop(const std::string& viewName) const
@@ -419,11 +412,7 @@ Task<> TreeNavigation::PopToAsync(std::string toViewName, bool restoreLast, Tran
     const Tree::BranchPointer before = _tree.TopBranch;
     ClosingRecord closing(*this, PopUntilUncovered(toViewName));
     if (restoreLast) co_await RestoreToForegroundAsync(closing.Name(), _tree.TopBranch, _tree.TopBranch != before);
-    if (ViewController* view = closing.View()) co_await view->HideAsync();
-    closing.Release();
-    co_await transition.End(transitionType);
-    working.Unlock();
-    if (ViewController* view = closing.View()) view->PopComplete();
+    co_await FinishClosingAsync(closing, transition, transitionType, working);
 }
 
 Task<ViewController*> TreeNavigation::GoBackRootViewAsync(TransitionType transitionType)

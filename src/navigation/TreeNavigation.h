@@ -109,8 +109,17 @@ private:
     std::string MarkFromView(const Configuration& configuration) const;
     void RefuseWhileWorking() const;
     void RefuseCurrentBranch(const std::string& name) const;
-    static void RequirePage(const Configuration& configuration);
+    // Marks "from_view", logs the request and refuses it while working, for the branch on top or for a non-page.
+    void AdmitBranchRequest(const Configuration& configuration, const std::string& verb) const;
+    // Lets an existing page be pushed again, drawn above its siblings.
+    static void ReenterPage(ViewController& page);
     Task<SmartRecord> CreateSmartViewDescAsync(const Configuration& configuration);
+    enum class Entering { Branch, Leaf };
+    // The smart record, prepared and activated; entering a branch makes it the top branch.
+    Task<SmartRecord> OpenRecordAsync(const Configuration& configuration, OpeningRecord& opening, Entering entering);
+    // Ends the transition, tells the view it is over and frees the navigator.
+    Task<ViewController*> FinishOpeningAsync(ViewController& view, TransitionScope& transition, TransitionType type,
+                                             WorkingScope& working);
     static void BackgroundPage(const Tree::BranchPointer& branch, const std::string& newViewName);
     static void HideBranch(const Tree::BranchPointer& branch);
     void PopBranch(const Tree::BranchPointer& branch);

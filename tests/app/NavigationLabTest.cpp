@@ -12,6 +12,23 @@
 
 using namespace brindo;
 
+namespace {
+
+Options LabOptions(const std::string& scene, const std::filesystem::path& folder, const std::filesystem::path& script,
+                   long frames)
+{
+    Options options;
+    options.headless = true;
+    options.scene = scene;
+    options.fixedDeltaTime = 1.0f / 60.0f;
+    options.frames = frames;
+    options.dataDirectory = (folder / "data").string();
+    options.script = script.string();
+    return options;
+}
+
+} // namespace
+
 TEST(NavigationLabTest, AScriptOpensAndAnswersDialogsShowsAToastAndChangesScene)
 {
     const auto folder = std::filesystem::temp_directory_path() / ("brindo-navlab-" + std::to_string(::getpid()));
@@ -35,15 +52,7 @@ TEST(NavigationLabTest, AScriptOpensAndAnswersDialogsShowsAToastAndChangesScene)
                              "waitfor NavigationLabTwinPage/SceneButton 5\n"
                              "wait 1\n"
                              "screenshot " + screenshot.string() + "\n";
-    Options options;
-    options.headless = true;
-    options.scene = "NavigationLab";
-    options.fixedDeltaTime = 1.0f / 60.0f;
-    options.frames = 2000;
-    options.dataDirectory = (folder / "data").string();
-    options.script = script.string();
-
-    EXPECT_EQ(App(options).Run(), 0);
+    EXPECT_EQ(App(LabOptions("NavigationLab", folder, script, 2000)).Run(), 0);
     EXPECT_GT(std::filesystem::file_size(screenshot), 10000u);
     std::filesystem::remove_all(folder);
 }
@@ -60,15 +69,7 @@ TEST(NavigationLabTest, TheTreeLabScriptWalksBranchesALeafARefusalAChangeAndBack
         script.replace(at, std::string("{SCREENSHOTS}").size(), folder.string());
     }
     std::ofstream(folder / "tree.txt") << script;
-    Options options;
-    options.headless = true;
-    options.scene = "TreeNavigationLab";
-    options.fixedDeltaTime = 1.0f / 60.0f;
-    options.frames = 3000;
-    options.dataDirectory = (folder / "data").string();
-    options.script = (folder / "tree.txt").string();
-
-    EXPECT_EQ(App(options).Run(), 0);
+    EXPECT_EQ(App(LabOptions("TreeNavigationLab", folder, folder / "tree.txt", 3000)).Run(), 0);
     for (const char* shot : {"tree-1-home.png", "tree-2-offer-over-shop.png", "tree-3-bag.png",
                              "tree-4-changed-to-shop.png", "tree-5-back-home.png"}) {
         EXPECT_GT(std::filesystem::file_size(folder / shot), 10000u) << shot;

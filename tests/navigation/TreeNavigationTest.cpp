@@ -1,6 +1,7 @@
 // The tree navigator: branches entered, re-entered, changed and left, leaves
 // and the popup group, refusals, failed steps and the back key.
 #include "NavigationFixture.h"
+#include "navigation/ILoadingStepper.h"
 #include "navigation/ParametersPool.h"
 #include "navigation/SceneController.h"
 #include "navigation/TreeNavigation.h"
@@ -79,6 +80,22 @@ TEST_F(TreeNavigationTest, ReEnteringABranchReleasesItsLeavesAndReusesItsPage)
     EXPECT_EQ(ChildCount("ContentViewGroup"), 3);
     EXPECT_EQ(ChildCount("PopupViewGroup"), 0);
     EXPECT_EQ(first->transform().GetSiblingIndex(), 2);
+}
+
+TEST_F(TreeNavigationTest, EnteringABranchWithPopReleasesTheOldBranch)
+{
+    Root("Home");
+    Branch("Shop");
+    Leaf("PopupOffer");
+    TakeJournal();
+    Branch("Bag", true);
+    EXPECT_EQ(History(), (Names{"Home", "Bag"}));
+    EXPECT_FALSE(nav.GetTree().HasBranch("Shop"));
+    const Names expected{"Bag:prepare", "PopupOffer:pop",      "Shop:pop",     "Bag:push",
+                         "Bag:show",    "Bag:transitionComplete", "PopupOffer:teardown", "Shop:teardown"};
+    EXPECT_EQ(TakeJournal(), expected);
+    Pop();
+    EXPECT_TRUE(nav.IsTopMostView("Home"));
 }
 
 TEST_F(TreeNavigationTest, PoppingABranchsLastRecordRemovesItAndForegroundsThePreviousPage)
@@ -323,11 +340,19 @@ TEST_F(TreeNavigationTest, ASceneChangeReleasesEveryBranchAndRootsTheNewScenesPa
             co_return &GameObject::Create<RectTransform>("Lobby", under).AddComponent<ArrivalPage>();
         }(parent);
     };
+    struct Stepper : ILoadingStepper {
+        Names steps;
+        void StartLoading() override { steps.push_back("start"); }
+        void SetLoadingStep(float value) override { steps.push_back("step " + std::to_string(value)); }
+        void FinishLoading() override { steps.push_back("finish"); }
+    } stepper;
+    nav.LoadingStepper = &stepper;
     Root("Home");
     Leaf("PopupNews");
     Branch("Shop");
     TakeJournal();
     Run(nav.ChangeSceneAsync(Configuration::Builder().SetName("Lobby").Build()));
+    EXPECT_EQ(stepper.steps, (Names{"start", "step 1.000000", "finish"}));
     const Names journal = TakeJournal();
     const Names released{"PopupNews:pop", "Home:pop", "Shop:pop"};
     EXPECT_TRUE(std::is_permutation(journal.begin(), journal.begin() + 3, released.begin()));
