@@ -21,7 +21,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace brindo {
 namespace {
@@ -34,6 +36,8 @@ constexpr const char* SHOP = "ShopPage";
 constexpr const char* BAG = "BagPage";
 constexpr const char* OFFER = "OfferPopup";
 constexpr int NAVIGATOR_ORDER = 5;
+constexpr float FIRST_BUTTON_Y = 380;
+constexpr float BUTTON_STEP = 160;
 
 TreeNavigation& Navigator() { return TreeNavigation::Instance(); }
 
@@ -92,7 +96,41 @@ void BuildStatus(TreeNavigation& navigation)
     status.refusal->rectTransform().Place({0.5f, 0}, {940, 56}, {0, 16});
 }
 
-// A lab page: its heading and the buttons of its branch.
+struct LabAction {
+    const char* name;
+    const char* label;
+    std::function<void()> click;
+    const char* sprite = "UI/btn_primary";
+};
+
+void EnterBranch(const char* page) { Send(Opening(Navigator().PushBranchAsync(Page(page), false))); }
+void OpenOffer() { Send(Opening(Navigator().PushLeafAsync(Leaf(OFFER)))); }
+
+std::vector<LabAction> ActionsOf(const std::string& page)
+{
+    if (page == HOME) {
+        return {{"ShopButton", "Enter Shop", [] { EnterBranch(SHOP); }},
+                {"BagButton", "Enter Bag", [] { EnterBranch(BAG); }},
+                {"OfferButton", "Offer over Home", &OpenOffer, "UI/btn_secondary"}};
+    }
+    std::vector<LabAction> actions;
+    if (page == SHOP) {
+        actions = {{"OfferButton", "Open offer", &OpenOffer},
+                   {"TwiceButton", "Two offers at once", [] {
+                        OpenOffer();
+                        OpenOffer();
+                    }, "UI/btn_secondary"},
+                   {"BagButton", "Enter Bag", [] { EnterBranch(BAG); }}};
+    } else {
+        actions = {{"ChangeButton", "Change branch to Shop", [] { Send(Opening(Navigator().ChangeBranch(Page(SHOP)))); }},
+                   {"ShopButton", "Enter Shop", [] { EnterBranch(SHOP); }}};
+    }
+    actions.push_back({"BackButton", "Back", [] { Send(Navigator().PopAsync()); }, "UI/btn_secondary"});
+    actions.push_back({"HomeButton", "Home", [] { Send(Opening(Navigator().GoBackRoot())); }, "UI/btn_secondary"});
+    return actions;
+}
+
+// A lab page: its heading and a column of the buttons of its branch.
 class TreeLabPage : public PageController {
 protected:
     void OnCreated() override
@@ -103,25 +141,11 @@ protected:
         Parts::Caption(root, "Heading", own, 64, Palette::TEAL).rectTransform().Place({0.5f, 1}, {1000, 120}, {0, -160});
         const std::string line = own == HOME ? "The root branch" : "A branch over the root";
         Parts::Caption(root, "Branch", line, 38, Palette::INK).rectTransform().Place({0.5f, 1}, {1000, 70}, {0, -260});
-        if (own == HOME) {
-            Parts::LabButton(root, "ShopButton", "Enter Shop", {0, 380}, [] { Send(Opening(Navigator().PushBranchAsync(Page(SHOP), false))); });
-            Parts::LabButton(root, "BagButton", "Enter Bag", {0, 220}, [] { Send(Opening(Navigator().PushBranchAsync(Page(BAG), false))); });
-            Parts::LabButton(root, "OfferButton", "Offer over Home", {0, 60}, [] { Send(Opening(Navigator().PushLeafAsync(Leaf(OFFER)))); }, "UI/btn_secondary");
-            return;
+        float y = FIRST_BUTTON_Y;
+        for (LabAction& action : ActionsOf(own)) {
+            Parts::LabButton(root, action.name, action.label, {0, y}, std::move(action.click), action.sprite);
+            y -= BUTTON_STEP;
         }
-        if (own == SHOP) {
-            Parts::LabButton(root, "OfferButton", "Open offer", {0, 380}, [] { Send(Opening(Navigator().PushLeafAsync(Leaf(OFFER)))); });
-            Parts::LabButton(root, "TwiceButton", "Two offers at once", {0, 220}, [] {
-                Send(Opening(Navigator().PushLeafAsync(Leaf(OFFER))));
-                Send(Opening(Navigator().PushLeafAsync(Leaf(OFFER))));
-            }, "UI/btn_secondary");
-            Parts::LabButton(root, "BagButton", "Enter Bag", {0, 60}, [] { Send(Opening(Navigator().PushBranchAsync(Page(BAG), false))); });
-        } else {
-            Parts::LabButton(root, "ChangeButton", "Change branch to Shop", {0, 380}, [] { Send(Opening(Navigator().ChangeBranch(Page(SHOP)))); });
-            Parts::LabButton(root, "ShopButton", "Enter Shop", {0, 220}, [] { Send(Opening(Navigator().PushBranchAsync(Page(SHOP), false))); });
-        }
-        Parts::LabButton(root, "BackButton", "Back", {0, -100}, [] { Send(Navigator().PopAsync()); }, "UI/btn_secondary");
-        Parts::LabButton(root, "HomeButton", "Home", {0, -260}, [] { Send(Opening(Navigator().GoBackRoot())); }, "UI/btn_secondary");
     }
 };
 

@@ -49,6 +49,7 @@ public:
     SpawnHandler Spawn;
     SpawnAsyncHandler SpawnAsync;
     DespawnHandler Despawn;
+    // Raised when a branch's page comes back (tree navigator only).
     ViewEvent Foreground;
     ViewEvent Push;
     ViewEvent Pushed;
