@@ -4,6 +4,7 @@
 #include "app/GalleryScene.h"
 #include "app/GameRuntime.h"
 #include "app/NavigationLabScene.h"
+#include "app/TreeNavigationLabScene.h"
 #include "app/ScriptRunner.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/device/Application.h"
@@ -44,6 +45,7 @@ void RegisterScenes(SceneManager& scenes)
     scenes.Register(GalleryScene::NAME, &GalleryScene::Build);
     scenes.Register(DiceTableScene::NAME, &DiceTableScene::Build);
     NavigationLabScene::Register(scenes);
+    TreeNavigationLabScene::Register(scenes);
 }
 
 // Sleeps away what is left of the frame, so a real-time run does not spin.

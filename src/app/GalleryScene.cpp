@@ -1,5 +1,7 @@
 #include "app/GalleryScene.h"
 
+#include "app/GalleryTabCard.h"
+
 #include "apphelpers/Palette.h"
 #include "apphelpers/AudioEnums.h"
 #include "apphelpers/AudioHelper.h"
@@ -186,17 +188,17 @@ void BuildTray(Transform& canvas)
     camera.backgroundColor = Palette::CREAM;
 
     GameObject& tray = GameObject::Create("Tray");
-    tray.transform().SetLocalPosition({0, -7.4f, 0});
+    tray.transform().SetLocalPosition({-2.4f, -7.4f, 0});
     auto& felt = tray.AddComponent<SpriteRenderer>();
     felt.sprite = Sprites::Load("Dice/tray");
-    felt.size = Vector2{8.0f, 3.6f};
+    felt.size = Vector2{5.6f, 3.6f};
     struct Wall {
         const char* name;
         Vector2 position;
         Vector2 size;
     };
-    for (const Wall& wall : {Wall{"Top", {0, 1.7f}, {8, 0.2f}}, Wall{"Bottom", {0, -1.7f}, {8, 0.2f}},
-                             Wall{"Left", {-3.9f, 0}, {0.2f, 3.6f}}, Wall{"Right", {3.9f, 0}, {0.2f, 3.6f}}}) {
+    for (const Wall& wall : {Wall{"Top", {0, 1.7f}, {5.6f, 0.2f}}, Wall{"Bottom", {0, -1.7f}, {5.6f, 0.2f}},
+                             Wall{"Left", {-2.7f, 0}, {0.2f, 3.6f}}, Wall{"Right", {2.7f, 0}, {0.2f, 3.6f}}}) {
         GameObject& side = GameObject::Create(wall.name, &tray.transform());
         side.transform().SetLocalPosition(wall.position);
         side.AddComponent<BoxCollider2D>().SetSize(wall.size);
@@ -240,6 +242,7 @@ void GalleryScene::Build()
     BuildEasings(canvas.transform());
     BuildSounds(canvas.transform());
     BuildTray(canvas.transform());
+    GalleryTabCard::Build(canvas.transform());
 }
 
 } // namespace brindo

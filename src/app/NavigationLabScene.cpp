@@ -1,6 +1,8 @@
 // NavigationLab: the lab page, its dialog and alert templates, and the shared navigator with its indicators.
 #include "app/NavigationLabScene.h"
 
+#include "app/NavigationLabParts.h"
+
 #include "apphelpers/Palette.h"
 #include "navigation/InitSceneController.h"
 #include "navigation/PageController.h"
@@ -13,7 +15,6 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Sprites.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
@@ -36,22 +37,7 @@ constexpr const char* PAGE_NAME = "Page";
 constexpr float NETWORK_SECONDS = 1.5f;
 constexpr Vector2 ANSWER_SIZE = {260, 110};
 
-Text& Caption(Transform& parent, const std::string& name, const std::string& text, int size, Color color)
-{
-    Text& caption = UIFactory::CreateText(name, parent, text, size);
-    caption.color = color;
-    caption.alignment = TextAnchor::MiddleCenter;
-    return caption;
-}
-
-Button& LabButton(Transform& parent, const std::string& name, const std::string& label, Vector2 position,
-                  std::function<void()> click, const char* sprite = "UI/btn_primary")
-{
-    Button& button = UIFactory::CreateButton(name, parent, label, Sprites::Load(sprite));
-    button.rectTransform().Place({0.5f, 0.5f}, {560, 120}, position);
-    button.onClick.AddListener(std::move(click));
-    return button;
-}
+using Parts = NavigationLabParts;
 
 // The lab's dialog: a card with a title, a text and the Ok and Cancel
 // buttons its on/off flags ask for. On the popup layer it can open an alert
@@ -71,7 +57,7 @@ protected:
         AddAnswer(card, "OkButton", "OK", {okX, -200}, DialogResult::Ok, ok, "UI/btn_primary");
         AddAnswer(card, "CancelButton", "Cancel", {-150, -200}, DialogResult::Cancel, cancel, "UI/btn_secondary");
         if constexpr (!std::is_base_of_v<SystemDialogController, Base>) {
-            LabButton(card, "AlertButton", "Alert over it", {0, -40},
+            Parts::LabButton(card, "AlertButton", "Alert over it", {0, -40},
                       [] { NavigationHelper::WaitForPopSystemPopupAsync("An alert over the dialog.").Forget(); },
                       "UI/btn_secondary");
         }
@@ -87,7 +73,7 @@ private:
                    bool shown, const char* sprite)
     {
         if (!shown) return;
-        Button& button = LabButton(card, name, label, position, [this, result] {
+        Button& button = Parts::LabButton(card, name, label, position, [this, result] {
             this->SetResult(result);
             this->OnClickClose();
         }, sprite);
@@ -98,14 +84,7 @@ private:
 template <typename Dialog>
 GameObject& BuildDialog(Transform* parent, const std::string& name)
 {
-    GameObject& root = GameObject::Create<RectTransform>(name, parent);
-    root.GetComponent<RectTransform>()->Stretch();
-    UIFactory::CreateImage("Dim", root.transform(), nullptr, Color::Black().WithAlpha(0.45f)).rectTransform().Stretch();
-    Image& card = UIFactory::CreateImage("Card", root.transform(), Sprites::Load("UI/panel"));
-    card.type = ImageType::Sliced;
-    card.rectTransform().Place({0.5f, 0.5f}, {860, 640});
-    Caption(card.transform(), "Title", "", 48, Palette::TEAL).rectTransform().Place({0.5f, 1}, {800, 80}, {0, -60});
-    Caption(card.transform(), "Explain", "", 34, Palette::INK).rectTransform().Place({0.5f, 1}, {800, 90}, {0, -150});
+    GameObject& root = Parts::DialogFrame(parent, name);
     root.AddComponent<Dialog>();
     return root;
 }
@@ -121,17 +100,17 @@ protected:
         PageController::OnCreated();
         Transform& root = transform();
         UIFactory::CreateImage("Background", root, nullptr, Palette::CREAM).rectTransform().Stretch();
-        Caption(root, "Heading", sceneName, 64, Palette::TEAL).rectTransform().Place({0.5f, 1}, {1000, 120}, {0, -160});
-        _result = &Caption(root, "Result", "No dialog answered yet", 38, Palette::INK);
+        Parts::Caption(root, "Heading", sceneName, 64, Palette::TEAL).rectTransform().Place({0.5f, 1}, {1000, 120}, {0, -160});
+        _result = &Parts::Caption(root, "Result", "No dialog answered yet", 38, Palette::INK);
         _result->rectTransform().Place({0.5f, 1}, {1000, 80}, {0, -280});
-        LabButton(root, "DialogButton", "Open dialog", {0, 380}, [this] { AskAsync().Forget(); });
-        LabButton(root, "ToastButton", "Show toast", {0, 220}, [] {
+        Parts::LabButton(root, "DialogButton", "Open dialog", {0, 380}, [this] { AskAsync().Forget(); });
+        Parts::LabButton(root, "ToastButton", "Show toast", {0, 220}, [] {
             if (auto* toast = GameObject::FindObjectOfType<ToastMessageController>()) toast->Show("Hello from the lab", 2);
         });
-        LabButton(root, "NetworkButton", "Network wait", {0, 60}, [] { NetworkMomentAsync().Forget(); });
+        Parts::LabButton(root, "NetworkButton", "Network wait", {0, 60}, [] { NetworkMomentAsync().Forget(); });
         const bool isTwin = sceneName == NavigationLabScene::TWIN_NAME;
         const std::string other = isTwin ? NavigationLabScene::NAME : NavigationLabScene::TWIN_NAME;
-        LabButton(root, "SceneButton", isTwin ? "Fade back" : "Fade to the twin", {0, -100}, [other] {
+        Parts::LabButton(root, "SceneButton", isTwin ? "Fade back" : "Fade to the twin", {0, -100}, [other] {
             SingleNavigation::Instance()
                 .ChangeSceneAsync(Configuration::Builder()
                                       .SetName(other, TemplateNaming::SameAsName)
@@ -219,9 +198,7 @@ private:
 
 void BuildLab(const std::string& sceneName)
 {
-    GameObject& cameraObject = GameObject::Create("GameCamera");
-    cameraObject.SetTag(Camera::GAME_CAMERA_TAG);
-    cameraObject.AddComponent<Camera>().backgroundColor = Palette::CREAM;
+    Parts::CreateCamera();
     UseLabViews();
     GameObject& root = GameObject::Create(sceneName);
     root.AddComponent<LabSceneController>().sceneName = sceneName;

@@ -19,7 +19,11 @@ void InitSceneController::Start() { StartRoutine(InitializeRoutine()); }
 
 Task<> InitSceneController::InitializeRoutine()
 {
-    co_await NextFrame();
+    if (std::optional<Task<>> bootstrap = SceneController::LoadBootstrap()) {
+        co_await std::move(*bootstrap);
+    } else {
+        co_await NextFrame();
+    }
     if (auto* controller = GetComponent<SceneController>()) {
         InitializeAndFinish(Handle<SceneController>(controller)).Forget();
     }

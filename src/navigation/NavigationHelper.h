@@ -16,6 +16,7 @@
 
 namespace brindo {
 
+class Camera;
 class PageController;
 class PopupController;
 class SystemDialogController;
@@ -91,6 +92,8 @@ public:
     static void BeginNetworkProgress(bool isLazy);
     static void EndNetworkProgress();
     static void SetLockTouch(bool active) { Navigator().LockTouch(active); }
+    // The navigator's view camera.
+    [[nodiscard]] static Camera* GetContentCamera() { return Navigator().ViewCamera(); }
 
     // The ask-again dialog: a message popup with both buttons; runs the action on Ok only.
     [[nodiscard]] static Task<> WaitForHidePushAskAgainAsync(std::string title, std::string explain,

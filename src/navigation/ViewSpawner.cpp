@@ -26,14 +26,14 @@ Task<ViewController*> SpawnFromTemplate(DiContainer& container, std::string path
 
 } // namespace
 
-SingleNavigation::SpawnAsyncHandler ViewSpawner::FromTemplates(DiContainer& container, std::string folder)
+NavigationBase::SpawnAsyncHandler ViewSpawner::FromTemplates(DiContainer& container, std::string folder)
 {
     return [&container, folder = std::move(folder)](const std::string& name, Transform* parent) {
         return SpawnFromTemplate(container, folder.empty() ? name : folder + "/" + name, parent);
     };
 }
 
-SingleNavigation::DespawnHandler ViewSpawner::Destroying()
+NavigationBase::DespawnHandler ViewSpawner::Destroying()
 {
     return [](GameObject& instance) { GameObject::Destroy(instance); };
 }

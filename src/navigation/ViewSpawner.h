@@ -3,7 +3,7 @@
 // is made one frame after it is asked for, under its layer's group, injected
 // before it wakes; a released view is destroyed at the end of the frame.
 #pragma once
-#include "navigation/SingleNavigation.h"
+#include "navigation/NavigationBase.h"
 #include <string>
 
 namespace brindo {
@@ -14,9 +14,9 @@ class ViewSpawner {
 public:
     // Spawns the template at folder + "/" + name (or name when folder is empty).
     // The container must outlive the navigator's use of the handler.
-    [[nodiscard]] static SingleNavigation::SpawnAsyncHandler FromTemplates(DiContainer& container,
+    [[nodiscard]] static NavigationBase::SpawnAsyncHandler FromTemplates(DiContainer& container,
                                                                            std::string folder);
-    [[nodiscard]] static SingleNavigation::DespawnHandler Destroying();
+    [[nodiscard]] static NavigationBase::DespawnHandler Destroying();
 };
 
 } // namespace brindo

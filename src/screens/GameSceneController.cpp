@@ -15,9 +15,8 @@ void GameSceneController::InstallBindings()
     DiContainer& container = Container();
     if (ProjectInstaller::HasInstance()) ProjectInstaller::Instance().ChangeTargetSceneContainer(&container);
     container.Bind<GameSceneController>().FromInstance(*this);
-    if (Camera* camera = Camera::FindWithTag(Camera::UI_CAMERA_TAG)) {
-        container.Bind<Camera>().WithId(UI_CAMERA_ID).FromInstance(*camera);
-    }
+    Camera* contentCamera = SingleNavigation::HasInstance() ? NavigationHelper::GetContentCamera() : nullptr;
+    if (contentCamera != nullptr) container.Bind<Camera>().WithId(UI_CAMERA_ID).FromInstance(*contentCamera);
 }
 
 Task<> GameSceneController::InitializeAsync(Parameters* parameters)

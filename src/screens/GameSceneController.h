@@ -1,7 +1,7 @@
 // GameSceneController: the game scene's hook for the navigator. Its root
 // page is the game page, shown without a transition; while its bindings are
 // installed its container becomes the one views are made through, and it
-// binds itself and the interface camera ("UICamera"). It starts the in-game
+// binds itself and the navigator's view camera ("UICamera"). It starts the in-game
 // music. Opened directly (not through a scene change), it pushes the page
 // itself once the scene has started.
 #pragma once

@@ -3,6 +3,7 @@
 
 #include "apphelpers/Palette.h"
 #include "navigation/NavigationHelper.h"
+#include "navigation/SceneController.h"
 #include "platform/di/SceneContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -10,6 +11,7 @@
 #include "screens/EntryPointLoader.h"
 #include "screens/EntryPointSceneController.h"
 #include "screens/GameScene.h"
+#include "screens/NavigatorLayout.h"
 #include "screens/TitleSceneController.h"
 #include "tournament/SkillzProgressionScene.h"
 
@@ -46,6 +48,7 @@ void BuildBoot()
 void GameScenes::Register(SceneManager& scenes)
 {
     scenes.Register(BOOT, &BuildBoot);
+    scenes.Register(SceneController::BOOTSTRAP_SCENE, [] { NavigatorLayout::Build(); });
     scenes.Register(NavigationHelper::ToName(RoadScene::EntryPoint),
                     [] { BuildNavigatedScene<EntryPointSceneController>("EntryPoint"); });
     scenes.Register(NavigationHelper::ToName(RoadScene::Title), [] { BuildNavigatedScene<TitleSceneController>("Title"); });

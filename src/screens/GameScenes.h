@@ -1,7 +1,9 @@
 // GameScenes: registers the scenes of the player's road under the names of
 // the Scene values — "Boot" (the first scene: it changes to the entry
 // point), "EntryPoint", "Title", "Blank" (while the tournament platform has
-// the display), "Game" and "SkillzProgression".
+// the display), "Game" and "SkillzProgression"; and "Bootstrap", the shared
+// scene a scene opened directly loads beside itself: it makes sure the
+// persistent navigator with its layout is there.
 #pragma once
 
 #include <string>

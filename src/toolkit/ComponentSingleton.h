@@ -5,16 +5,22 @@
 //
 //   class Navigator : public ComponentSingleton<Navigator> { ... };
 //
+// Base, a component class, lets singletons share a component base of their own.
+//
 // A subclass that overrides Awake calls ComponentSingleton<T>::Awake() first.
 #pragma once
 
 #include "platform/engine/GameObject.h"
 #include "toolkit/TypeName.h"
 
+#include <type_traits>
+
 namespace brindo {
 
-template <typename T>
-class ComponentSingleton : public Component {
+template <typename T, typename Base = Component>
+class ComponentSingleton : public Base {
+    static_assert(std::is_base_of_v<Component, Base>);
+
 public:
     [[nodiscard]] static T& Instance()
     {
@@ -37,11 +43,11 @@ public:
             return;
         }
         if (HasInstance() && _instance.Get() != self) {
-            GameObject::Destroy(gameObject());
+            GameObject::Destroy(this->gameObject());
             return;
         }
         _instance = Handle<T>(self);
-        GameObject::DontDestroyOnLoad(gameObject());
+        GameObject::DontDestroyOnLoad(this->gameObject());
     }
 
 protected:

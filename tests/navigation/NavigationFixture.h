@@ -1,4 +1,4 @@
-// Test support for the navigator: a navigator with its layers, views made
+// Test support for the navigators: a navigator with its layers, views made
 // one frame after they are asked for, and a journal of their life cycle.
 #pragma once
 #include "TestEngine.h"
@@ -116,9 +116,11 @@ inline Task<ViewController*> SpawnTestView(std::string name, Transform* parent)
     co_return &page;
 }
 
-class NavigationTest : public EngineTest {
+// A navigator of the given kind with its layers and the test views' handlers.
+template <typename Navigator>
+class NavigatorTest : public EngineTest {
 protected:
-    NavigationTest()
+    NavigatorTest()
     {
         Journal().clear();
         nav.BuildLayers();
@@ -139,11 +141,12 @@ protected:
             .Build();
     }
 
-    // Pushes and runs frames until the push has ended; the failure text, if any, in `error`.
-    ViewController* Open(const std::string& name, std::string* error = nullptr)
+    // Runs the request until it has ended; its failure text, if any, in `error`.
+    template <typename Request>
+    ViewController* Run(Request request, std::string* error = nullptr)
     {
         Outcome outcome;
-        Track(nav.PushAsync(Request(name)), outcome).Forget();
+        Track(std::move(request), outcome).Forget();
         RunUntil(outcome);
         if (error != nullptr) {
             *error = outcome.error;
@@ -161,14 +164,23 @@ protected:
 
     std::vector<std::string> TakeJournal() { return std::exchange(Journal(), {}); }
 
+    Navigator& nav = GameObject::Create<RectTransform>("Navigator").AddComponent<Navigator>();
+};
+
+class NavigationTest : public NavigatorTest<SingleNavigation> {
+protected:
+    // Pushes and runs frames until the push has ended; the failure text, if any, in `error`.
+    ViewController* Open(const std::string& name, std::string* error = nullptr)
+    {
+        return Run(nav.PushAsync(Request(name)), error);
+    }
+
     std::vector<std::string> StackNames() const
     {
         std::vector<std::string> names;
         for (const auto& record : nav.ViewStack()) names.push_back(record.Name);
         return names;
     }
-
-    SingleNavigation& nav = GameObject::Create<RectTransform>("Navigator").AddComponent<SingleNavigation>();
 };
 
 } // namespace brindo::testing

@@ -131,5 +131,62 @@ TEST_F(SceneChangeTest, ASceneOpenedDirectlyInitialisesItsOwnControllerAfterAFra
     EXPECT_EQ(TakeJournal(), (Names{"scene:initialize(-1)", "scene:finish"}));
 }
 
+// Lets a test start as a fresh process would, before any scene asked for the bootstrap.
+class BootstrapFlag : public SceneController {
+public:
+    static void Forget() { _isLoadedBootstrap = false; }
+};
+
+class BootstrapTest : public SceneChangeTest {
+protected:
+    BootstrapTest()
+    {
+        BootstrapFlag::Forget();
+        engine.scenes().Register(SceneController::BOOTSTRAP_SCENE, [this] {
+            ++bootstrapBuilds;
+            GameObject::Create("ProjectParts");
+        });
+        for (const char* name : {"First", "Second"}) {
+            engine.scenes().Register(name, [] {
+                GameObject& root = GameObject::Create("Scene");
+                root.AddComponent<GameScene>();
+                root.AddComponent<InitSceneController>();
+            });
+        }
+    }
+    ~BootstrapTest() override { BootstrapFlag::Forget(); }
+
+    int bootstrapBuilds = 0;
+};
+
+TEST_F(BootstrapTest, TheFirstStartingSceneLoadsTheBootstrapOnceAndInitialisesAfterIt)
+{
+    engine.scenes().LoadScene("First");
+    Frames(1);
+    EXPECT_EQ(bootstrapBuilds, 0);
+    Frames(1);
+    EXPECT_EQ(bootstrapBuilds, 1);
+    EXPECT_EQ(engine.scenes().ActiveScene().name(), "First");
+    EXPECT_NE(engine.scenes().GetSceneByName(SceneController::BOOTSTRAP_SCENE), nullptr);
+    EXPECT_NE(GameObject::Find("ProjectParts"), nullptr);
+    Frames(2);
+    EXPECT_EQ(TakeJournal(), (Names{"scene:initialize(-1)", "scene:finish"}));
+
+    engine.scenes().LoadScene("Second");
+    Frames(4);
+    EXPECT_EQ(bootstrapBuilds, 1);
+    EXPECT_EQ(TakeJournal(), (Names{"scene:initialize(-1)", "scene:finish"}));
+}
+
+TEST_F(BootstrapTest, ABootstrapAlreadyLoadedIsNotLoadedAgain)
+{
+    engine.scenes().LoadScene(SceneController::BOOTSTRAP_SCENE);
+    Frames(1);
+    EXPECT_EQ(SceneController::LoadBootstrap(), std::nullopt);
+    EXPECT_EQ(SceneController::LoadBootstrap(), std::nullopt);
+    Frames(1);
+    EXPECT_EQ(bootstrapBuilds, 1);
+}
+
 } // namespace
 } // namespace brindo::testing

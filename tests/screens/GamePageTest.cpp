@@ -8,6 +8,8 @@
 #include "game/SectionItem.h"
 #include "util/NumberFormat.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Camera.h"
+#include "screens/GameSceneController.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -58,6 +60,7 @@ TEST_F(GamePageTest, TheMatchStartsAfterTheReadyAndStartOverlays)
     EXPECT_EQ(Bar().gameObject().GetComponent<CanvasGroup>()->alpha, 1.0f);
     EXPECT_EQ(DataHelper::gamePageController.Get(), &page);
     EXPECT_EQ(CountOnStack("GamePage"), 1) << "a scene entered through the navigator opens its page once";
+    EXPECT_EQ(&SceneContainer().Resolve<Camera>(GameSceneController::UI_CAMERA_ID), nav.ViewCamera());
 }
 
 TEST_F(GamePageTest, OpenedDirectlyTheSceneOpensItsPageItself)

@@ -37,7 +37,7 @@ GameObject& GameObject::Adopt(std::unique_ptr<GameObject> object, Transform* par
         adopted._scene = parentObject._scene;
         parentObject._children.push_back(std::move(object));
     } else {
-        Scene& scene = Engine::Current().scenes().ActiveScene();
+        Scene& scene = Engine::Current().scenes().SceneForNewRoots();
         adopted._scene = &scene;
         scene._roots.push_back(std::move(object));
     }
@@ -102,7 +102,7 @@ void GameObject::SetParent(GameObject* parent)
         parent->_children.push_back(std::move(owned));
         SetSceneRecursive(parent->_scene);
     } else {
-        Scene& scene = Engine::Current().scenes().ActiveScene();
+        Scene& scene = Engine::Current().scenes().SceneForNewRoots();
         scene._roots.push_back(std::move(owned));
         SetSceneRecursive(&scene);
     }
@@ -171,15 +171,21 @@ Component* GameObject::FindComponent(const std::function<Component*(GameObject&)
 {
     SceneManager& scenes = Engine::Current().scenes();
     Component* result = nullptr;
-    for (Scene* scene : {&scenes.ActiveScene(), &scenes.PersistentScene()}) {
-        for (const auto& root : scene->roots()) {
+    auto search = [&](const Scene& scene) {
+        for (const auto& root : scene.roots()) {
             root->Visit([&](GameObject& object) {
                 if (result == nullptr) result = probe(object);
             });
-            if (result != nullptr) return result;
+            if (result != nullptr) return true;
         }
+        return false;
+    };
+    if (search(scenes.ActiveScene())) return result;
+    for (const auto& scene : scenes.AdditiveScenes()) {
+        if (search(*scene)) return result;
     }
-    return nullptr;
+    search(scenes.PersistentScene());
+    return result;
 }
 
 GameObject* GameObject::Find(const std::string& name)

@@ -1,7 +1,8 @@
 // Scene: a named set of root objects. SceneManager builds scenes by name
-// from registered builders and loads them in single mode at the end of the
-// frame: every root of the old scene is destroyed except those kept with
-// DontDestroyOnLoad.
+// from registered builders and loads them at the end of the frame. A single
+// load replaces every loaded scene: their roots are destroyed except those
+// kept with DontDestroyOnLoad. An additive load builds the scene next to the
+// active one, which stays active.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,8 @@
 namespace brindo {
 
 class GameObject;
+
+enum class LoadSceneMode { Single, Additive };
 
 class Scene {
 public:
@@ -42,12 +45,18 @@ public:
     void Register(const std::string& name, Builder builder);
     [[nodiscard]] bool IsRegistered(const std::string& name) const;
 
-    // Requests the scene; it replaces the active one at the end of this frame.
-    // An unknown name is a programmer error.
-    void LoadScene(const std::string& name);
+    // Requests the scene; it is loaded at the end of this frame, after a
+    // single load requested in the same frame. An unknown name is a programmer error.
+    void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     [[nodiscard]] Scene& ActiveScene() { return *_active; }
     [[nodiscard]] Scene& PersistentScene() { return *_persistent; }
-    [[nodiscard]] bool IsLoadPending() const { return !_pending.empty(); }
+    // The scenes loaded next to the active one, in load order.
+    [[nodiscard]] const std::vector<std::unique_ptr<Scene>>& AdditiveScenes() const { return _additive; }
+    // The loaded scene of this name (the active one or an additive one), or null.
+    [[nodiscard]] Scene* GetSceneByName(const std::string& name);
+    // Where a new root object goes: the scene being built, else the active one.
+    [[nodiscard]] Scene& SceneForNewRoots() { return _building != nullptr ? *_building : *_active; }
+    [[nodiscard]] bool IsLoadPending() const { return !_pending.empty() || !_pendingAdditive.empty(); }
     // Increments every time a scene finished loading.
     [[nodiscard]] int LoadCount() const { return _loadCount; }
 
@@ -58,13 +67,17 @@ private:
     friend class Engine;
     SceneManager();
     void ProcessPendingLoad();
+    void Build(Scene& scene);
     void UnloadActive();
     void DestroyAll();
 
     std::unordered_map<std::string, Builder> _builders;
     std::unique_ptr<Scene> _active;
     std::unique_ptr<Scene> _persistent;
+    std::vector<std::unique_ptr<Scene>> _additive;
+    Scene* _building = nullptr;
     std::string _pending;
+    std::vector<std::string> _pendingAdditive;
     int _loadCount = 0;
     std::function<void(Scene&)> _onLoaded;
 };

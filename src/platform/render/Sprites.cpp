@@ -81,6 +81,12 @@ std::shared_ptr<Sprite> Sprites::LoadFile(const std::filesystem::path& file)
     return Sprite::Placeholder(file.string());
 }
 
+int Sprites::UnloadUnused()
+{
+    return static_cast<int>(
+        std::erase_if(Library().loaded, [](const auto& entry) { return entry.second.use_count() == 1; }));
+}
+
 std::filesystem::path Sprites::AssetsRoot()
 {
     SpriteLibrary& library = Library();

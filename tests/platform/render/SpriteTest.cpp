@@ -87,3 +87,18 @@ TEST(Sprites, ABitmapFileDecodesAndABrokenOneBecomesAPlaceholder)
     EXPECT_TRUE(Sprites::LoadFile(assets.root() / "broken.png")->IsPlaceholder());
     Debug::SetEchoToStandardError(true);
 }
+
+TEST(Sprites, UnloadingForgetsOnlyTheSpritesNothingElseHolds)
+{
+    brindo::testing::TempAssets assets;
+    assets.Write("Kept", SolidSvg("#ff0000"));
+    assets.Write("Dropped", SolidSvg("#00ff00"));
+    std::shared_ptr<Sprite> kept = Sprites::Load("Kept");
+    const Sprite* dropped = Sprites::Load("Dropped").get();
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_EQ(Sprites::UnloadUnused(), 1);
+    EXPECT_EQ(Sprites::Load("Kept"), kept);
+    EXPECT_EQ(Sprites::UnloadUnused(), 0);
+    kept.reset();
+    EXPECT_EQ(Sprites::UnloadUnused(), 1);
+}
