@@ -232,7 +232,7 @@ TEST_F(HttpClientTest, ALargeAnswerIsTakenInPartsOverFramesAndArrivesWhole)
 {
     // The development server's own data, with a video beside it.
     const std::filesystem::path data = folder / "large-answer";
-    std::filesystem::copy(std::filesystem::path(__FILE__).parent_path() / "../../../tools/devserver/data", data);
+    std::filesystem::copy(BRINDO_DEVSERVER_DATA_DIR, data);
     std::filesystem::create_directories(data / "videos");
     std::string video(300 * 1000, '\0');
     for (std::size_t i = 0; i < video.size(); ++i) video[i] = static_cast<char>(i * 7 % 251);
