@@ -55,6 +55,13 @@ json WithBase(json value, const std::string& base)
     return value;
 }
 
+// The text with its control characters escaped (as in a JSON string), for the request log.
+std::string OneLine(const std::string& text)
+{
+    const std::string quoted = Dump(json(text));
+    return quoted.substr(1, quoted.size() - 2);
+}
+
 std::string EscapeHtml(const std::string& text)
 {
     std::string escaped;
@@ -155,7 +162,8 @@ DevServer::DevServer(DevServerOptions options)
     if (!_options.quiet) {
         _server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
             // A line that is no request (such as what follows a refused body) has no method.
-            const std::string what = request.method.empty() ? "(unreadable request)" : request.method + ' ' + request.path;
+            const std::string what =
+                request.method.empty() ? "(unreadable request)" : request.method + ' ' + OneLine(request.path);
             std::cerr << what << ' ' << response.status << std::endl;
         });
     }

@@ -1,5 +1,7 @@
 #include "platform/core/Debug.h"
 
+#include "platform/core/EscapeControlCharacters.h"
+
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -60,11 +62,11 @@ DebugListener Debug::Listen(Handler handler)
 void Debug::Write(LogType type, std::string_view message, std::string_view stackTrace)
 {
     DebugState& state = State();
-    if (state.echo) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-    }
+    // Messages carry text from outside (backend answers, files, error texts): each is
+    // written as one line, so none can end a line early or forge the next one.
+    const std::string text = EscapeControlCharacters(message);
+    if (state.echo) std::fprintf(stderr, "%s\n", text.c_str());
     if (state.listeners.empty()) return;
-    const std::string text(message);
     const std::string trace(stackTrace);
     // A handler may add or remove listeners; walk a snapshot of the ids.
     std::vector<int> ids;

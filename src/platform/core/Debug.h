@@ -1,6 +1,7 @@
 // The platform's debug log: three channels (information, warning, error)
 // written to standard error, plus a stream of every message for listeners
-// such as the development console.
+// such as the development console. Every message is one line: its control
+// characters are written as escapes (EscapeControlCharacters).
 #pragma once
 
 #include <exception>
