@@ -16,6 +16,7 @@ struct ListenerEntry {
 
 struct DebugState {
     bool echo = true;
+    bool verbose = false;
     int nextId = 1;
     std::vector<ListenerEntry> listeners;
 };
@@ -42,6 +43,13 @@ std::string Describe(std::exception_ptr error)
 
 void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
 void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
+
+void Debug::LogVerbose(std::string_view message)
+{
+    if (State().verbose) Write(LogType::Log, message);
+}
+
+void Debug::SetVerbose(bool verbose) { State().verbose = verbose; }
 void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
 
 void Debug::LogException(std::exception_ptr error)
