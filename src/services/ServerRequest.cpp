@@ -3,7 +3,9 @@
 
 #include "platform/net/HttpClient.h"
 
+#include <map>
 #include <string_view>
+#include <utility>
 
 namespace brindo {
 namespace {
@@ -12,6 +14,25 @@ bool IsEscaped(unsigned char byte)
 {
     static constexpr std::string_view RESERVED = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
     return byte < 0x20 || byte > 0x7E || RESERVED.find(static_cast<char>(byte)) != std::string_view::npos;
+}
+
+// The failure last said for each tag and address, so that a backend that stays
+// unreachable is said once at the information level, not at every request.
+std::map<std::pair<std::string, std::string>, std::string>& SaidFailures()
+{
+    static std::map<std::pair<std::string, std::string>, std::string> failures;
+    return failures;
+}
+
+void LogFailure(const std::string& tag, const std::string& url, const std::string& failure)
+{
+    std::string& said = SaidFailures()[{tag, url}];
+    if (said == failure) {
+        Log::Debug(tag, failure + " (again)");
+        return;
+    }
+    said = failure;
+    Log::Info(tag, failure);
 }
 
 } // namespace
@@ -59,15 +80,17 @@ Task<std::optional<std::string>> ServerRequest::FetchAsync(HttpRequest request, 
         co_return std::nullopt;
     }
     request.maximumAnswerBytes = MAXIMUM_ANSWER_BYTES;
+    const std::string url = request.url;
     HttpResponse response = co_await HttpClient::Current().Send(std::move(request));
     if (response.IsTransportError()) {
-        Log::Info(tag, response.error);
+        LogFailure(tag, url, "no answer from " + url + ": " + response.error);
         co_return std::nullopt;
     }
     if (handling == ErrorStatusHandling::Failure && response.IsHttpError()) {
-        Log::Info(tag, "HTTP error " + std::to_string(response.statusCode));
+        LogFailure(tag, url, "HTTP error " + std::to_string(response.statusCode) + " from " + url);
         co_return std::nullopt;
     }
+    SaidFailures().erase({tag, url});
     co_return std::move(response.body);
 }
 
