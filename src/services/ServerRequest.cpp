@@ -3,7 +3,7 @@
 
 #include "platform/net/HttpClient.h"
 
-#include <map>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -16,23 +16,22 @@ bool IsEscaped(unsigned char byte)
     return byte < 0x20 || byte > 0x7E || RESERVED.find(static_cast<char>(byte)) != std::string_view::npos;
 }
 
-// The failure last said for each tag and address, so that a backend that stays
-// unreachable is said once at the information level, not at every request.
-std::map<std::pair<std::string, std::string>, std::string>& SaidFailures()
+// The tags and addresses whose failure was said since their last answer: a
+// backend that stays unreachable is said once at the information level, not
+// at every request (curl's texts differ from try to try, in their timings).
+std::set<std::pair<std::string, std::string>>& SaidFailures()
 {
-    static std::map<std::pair<std::string, std::string>, std::string> failures;
+    static std::set<std::pair<std::string, std::string>> failures;
     return failures;
 }
 
 void LogFailure(const std::string& tag, const std::string& url, const std::string& failure)
 {
-    std::string& said = SaidFailures()[{tag, url}];
-    if (said == failure) {
+    if (SaidFailures().insert({tag, url}).second) {
+        Log::Info(tag, failure);
+    } else {
         Log::Debug(tag, failure + " (again)");
-        return;
     }
-    said = failure;
-    Log::Info(tag, failure);
 }
 
 } // namespace
