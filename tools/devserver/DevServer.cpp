@@ -148,6 +148,7 @@ DevServer::DevServer(DevServerOptions options)
     };
     _server.set_error_handler(plainError);
     _server.set_payload_max_length(MAX_BODY_BYTES);
+    LimitReceivedBytes(_server.ssl_context());
     _server.set_expect_100_continue_handler(AnswerExpectContinue);
     _server.set_post_routing_handler(ShutDownWhenClosing);
     _server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -221,6 +222,12 @@ void DevServer::AddBodyRoute(const std::string& method, const std::string& path,
 httplib::Server::HandlerResponse DevServer::RefuseUnreadBody(const httplib::Request& request,
                                                              httplib::Response& response) const
 {
+    RenewReceiveBudget(request);
+    if (AnnouncesTooLongBody(request)) {
+        SendEnvelope(response, nullptr, BodyRefusal(413), 413);
+        CloseAfterAnswer(response);
+        return httplib::Server::HandlerResponse::Handled;
+    }
     if (_bodyRoutes.contains(request.method + ' ' + request.path)) return httplib::Server::HandlerResponse::Unhandled;
     const bool reading = request.method == "GET" || request.method == "HEAD";
     if (reading && !CarriesBody(request)) return httplib::Server::HandlerResponse::Unhandled;

@@ -46,7 +46,8 @@ private:
     httplib::Server::Handler Guarded(httplib::Server::Handler handler);
     // A POST or PUT route whose body is read with the limit, then the faults, then the handler.
     void AddBodyRoute(const std::string& method, const std::string& path, BodyHandler handler);
-    // Answers the requests whose body no route reads, before reading any of it.
+    // Answers the requests whose body no route reads, and those that announce
+    // a body past the limit, before reading any of it.
     httplib::Server::HandlerResponse RefuseUnreadBody(const httplib::Request& request,
                                                       httplib::Response& response) const;
     // True when a fault answered the request.

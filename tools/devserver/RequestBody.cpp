@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <memory>
 
@@ -20,7 +21,47 @@ std::optional<unsigned long long> AnnouncedLength(const httplib::Request& reques
     return length;
 }
 
+int ReceivedBytesIndex()
+{
+    static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+// The count lives in the connection's own slot, as a number in place of a pointer.
+std::size_t ReceivedBytes(const SSL* ssl)
+{
+    return reinterpret_cast<std::uintptr_t>(SSL_get_ex_data(ssl, ReceivedBytesIndex()));
+}
+
+void SetReceivedBytes(SSL* ssl, std::size_t count)
+{
+    SSL_set_ex_data(ssl, ReceivedBytesIndex(), reinterpret_cast<void*>(static_cast<std::uintptr_t>(count)));
+}
+
+// Called by OpenSSL for every record header it reads (and for other protocol messages).
+void CountRecord(int writing, int, int contentType, const void* data, std::size_t length, SSL* ssl, void*)
+{
+    if (writing != 0 || contentType != SSL3_RT_HEADER || length < 5) return;
+    const auto* header = static_cast<const unsigned char*>(data);
+    const std::size_t count = ReceivedBytes(ssl) + ((std::size_t{header[3]} << 8) | header[4]);
+    SetReceivedBytes(ssl, count);
+    if (count > MAX_BYTES_PER_REQUEST) ::shutdown(SSL_get_fd(ssl), SHUT_RDWR);
+}
+
 } // namespace
+
+void LimitReceivedBytes(SSL_CTX* context) { SSL_CTX_set_msg_callback(context, CountRecord); }
+
+void RenewReceiveBudget(const httplib::Request& request)
+{
+    // NOTE: only this connection's worker reads or writes its count.
+    if (request.ssl != nullptr) SetReceivedBytes(const_cast<SSL*>(request.ssl), 0);
+}
+
+bool AnnouncesTooLongBody(const httplib::Request& request)
+{
+    return AnnouncedLength(request).value_or(0) > MAX_BODY_BYTES;
+}
 
 std::optional<std::string> ReadBody(httplib::Response& response, const httplib::ContentReader& reader)
 {
@@ -35,7 +76,7 @@ std::optional<std::string> ReadBody(httplib::Response& response, const httplib::
         return true;
     });
     if (read) return body;
-    if (tooLarge || response.status == 413) {
+    if (tooLarge) {
         response.status = 413;
     } else if (response.status < 400) {
         response.status = 400;
@@ -51,7 +92,7 @@ bool CarriesBody(const httplib::Request& request)
 
 int AnswerExpectContinue(const httplib::Request& request, httplib::Response& response)
 {
-    if (AnnouncedLength(request).value_or(0) <= MAX_BODY_BYTES) return 100;
+    if (!AnnouncesTooLongBody(request)) return 100;
     response.status = 413;
     CloseAfterAnswer(response);
     return 413;
