@@ -111,6 +111,7 @@ int App::Run()
     try {
         ProjectInstaller installer(GameViews::Create(), std::make_shared<const MMVibrationPatternSet>(
                                                             MMVibrationPatternSet::Load(AssetsRoot() / "haptics")));
+        if (_options.dev) installer.runtimeLogLevel = Log::LogLevel::Verbose;
         GameRuntime runtime(_options);
         StartProject(installer);
         return RunFrames(runtime, std::move(script.actions), runner);
@@ -122,9 +123,12 @@ int App::Run()
 int App::RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, std::optional<ScriptRunner>& runner)
 {
     Engine& engine = runtime.engine();
-    GameObject& console = GameObject::Create("Console");
-    console.AddComponent<Console>();
-    GameObject::DontDestroyOnLoad(console);
+    // NOTE: the console lists the log, a match's seed too; it is for development runs only.
+    if (_options.dev) {
+        GameObject& console = GameObject::Create("Console");
+        console.AddComponent<Console>();
+        GameObject::DontDestroyOnLoad(console);
+    }
     RegisterScenes(engine.scenes());
     const std::string scene = _options.scene.empty() ? GameScenes::BOOT : _options.scene;
     if (!engine.scenes().IsRegistered(scene)) return Fail("no scene is called " + scene);

@@ -42,6 +42,8 @@ const std::vector<Flag>& Flags()
          [](Options& o, const std::string&) { o.version = true; return std::string(); }},
         {"--headless", nullptr, "run without a window or sound card",
          [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
+        {"--dev", nullptr, "development run: the back-quote key shows the console, the log is verbose (match seeds too)",
+         [](Options& o, const std::string&) { o.dev = true; return std::string(); }},
         {"--data-dir", "DIR", "keep settings, records and caches in DIR",
          [](Options& o, const std::string& value) {
              o.dataDirectory = value;

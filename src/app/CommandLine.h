@@ -13,6 +13,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool dev = false;                     // the development console and the verbose log
     std::string dataDirectory;            // empty: the standard data folder
     std::optional<float> fixedDeltaTime;  // every frame lasts exactly this long
     std::optional<long> frames;           // stop after this many frames

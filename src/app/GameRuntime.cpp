@@ -39,8 +39,8 @@ std::filesystem::path SoundsFolder()
 std::unique_ptr<HttpClient> MakeHttpClient(Engine& engine, const Options& options)
 {
     BackendOptions backend = CommandLine::ResolveBackend(options);
-    Log::Info("Backend", backend.serverUrl + " (certificates: " +
-                             (backend.caBundle.empty() ? std::string("the system's store") : backend.caBundle) + ")");
+    Log::Info("Backend", "the game talks to " + backend.serverUrl + ", trusting the certificates of " +
+                             (backend.caBundle.empty() ? std::string("the system's store") : backend.caBundle));
     ServerHelper::SetUrl(std::move(backend.serverUrl));
     HttpSettings settings;
     settings.caBundlePath = std::move(backend.caBundle);

@@ -43,7 +43,8 @@ void AnalyticsManager::AddAdapter(std::unique_ptr<IAnalyticsAdapter> adapter)
 
 std::unique_ptr<IAnalyticsAdapter> AnalyticsManager::CreateAdapter(AnalyticsType type)
 {
-    Log::Warning(TAG, std::string(ToString(type)) + " is not supported!");
+    // NOTE: this build has no analytics back-end at all; saying so at every start would be noise.
+    Log::Debug(TAG, std::string(ToString(type)) + " is not supported!");
     return nullptr;
 }
 

@@ -183,10 +183,17 @@ Task<> ServerConnector::WaitForCheckVersion()
         _versionState = brindo::VersionState::Error;
     } else {
         _serverVersions = std::move(answer->data);
-        Log::Info(TAG, "Server Ver : " + Join(_serverVersions, " / ") + ", This App Ver : " + Application::Version());
+        Log::Debug(TAG, "Server Ver : " + Join(_serverVersions, " / ") + ", This App Ver : " + Application::Version());
         _versionState = CheckVersionState(Application::Version(), _serverVersions);
     }
-    Log::Info(TAG, ToString(_versionState));
+    Log::Debug(TAG, ToString(_versionState));
+    if (_versionState == brindo::VersionState::RequireUpdate ||
+        _versionState == brindo::VersionState::RequireForceUpdate) {
+        Log::Info(TAG, "the backend offers a newer version (" + Join(_serverVersions, " / ") + ") than this app's " +
+                           Application::Version() +
+                           (_versionState == brindo::VersionState::RequireUpdate ? "; updating is optional"
+                                                                                 : "; it no longer supports this one"));
+    }
 }
 
 Task<> ServerConnector::WaitForPromotionData()

@@ -3,7 +3,9 @@
 
 #include "platform/net/HttpClient.h"
 
+#include <set>
 #include <string_view>
+#include <utility>
 
 namespace brindo {
 namespace {
@@ -12,6 +14,24 @@ bool IsEscaped(unsigned char byte)
 {
     static constexpr std::string_view RESERVED = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
     return byte < 0x20 || byte > 0x7E || RESERVED.find(static_cast<char>(byte)) != std::string_view::npos;
+}
+
+// The tags and addresses whose failure was said since their last answer: a
+// backend that stays unreachable is said once at the information level, not
+// at every request (curl's texts differ from try to try, in their timings).
+std::set<std::pair<std::string, std::string>>& SaidFailures()
+{
+    static std::set<std::pair<std::string, std::string>> failures;
+    return failures;
+}
+
+void LogFailure(const std::string& tag, const std::string& url, const std::string& failure)
+{
+    if (SaidFailures().insert({tag, url}).second) {
+        Log::Info(tag, failure);
+    } else {
+        Log::Debug(tag, failure + " (again)");
+    }
 }
 
 } // namespace
@@ -59,15 +79,17 @@ Task<std::optional<std::string>> ServerRequest::FetchAsync(HttpRequest request, 
         co_return std::nullopt;
     }
     request.maximumAnswerBytes = MAXIMUM_ANSWER_BYTES;
+    const std::string url = request.url;
     HttpResponse response = co_await HttpClient::Current().Send(std::move(request));
     if (response.IsTransportError()) {
-        Log::Info(tag, response.error);
+        LogFailure(tag, url, "no answer from " + url + ": " + response.error);
         co_return std::nullopt;
     }
     if (handling == ErrorStatusHandling::Failure && response.IsHttpError()) {
-        Log::Info(tag, "HTTP error " + std::to_string(response.statusCode));
+        LogFailure(tag, url, "HTTP error " + std::to_string(response.statusCode) + " from " + url);
         co_return std::nullopt;
     }
+    SaidFailures().erase({tag, url});
     co_return std::move(response.body);
 }
 

@@ -22,7 +22,12 @@ const char* Letter(Log::LogLevel level)
 
 Log::LogLevel Log::Level() { return g_level; }
 
-void Log::SetLevel(LogLevel level) { g_level = level; }
+void Log::SetLevel(LogLevel level)
+{
+    g_level = level;
+    // The platform's own developer details follow the facade's verbose level.
+    brindo::Debug::SetVerbose(level == LogLevel::Verbose);
+}
 
 std::string Log::GetHeader(std::string_view category)
 {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -66,6 +67,32 @@ TEST_F(AppTest, AScriptDrivesTheGalleryAndEndsTheRun)
                                  "screenshot " + screenshot.string() + "\n");
     EXPECT_EQ(App(options).Run(), 0);
     EXPECT_GT(std::filesystem::file_size(screenshot), 10000u);
+}
+
+TEST_F(AppTest, TheDevelopmentConsoleIsThereOnlyInADevelopmentRun)
+{
+    for (const bool dev : {false, true}) {
+        Options options = HeadlessOptions("Gallery");
+        options.dev = dev;
+        options.script = WriteScript("waitfor Console 0.5\n");
+        EXPECT_EQ(App(options).Run() == 0, dev) << "--dev " << dev;
+    }
+}
+
+TEST_F(AppTest, ANormalStartWithoutABackendSaysSoOnceAndLittleElse)
+{
+    std::vector<std::string> lines;
+    const DebugListener capture =
+        Debug::Listen([&lines](const std::string& message, const std::string&, LogType) { lines.push_back(message); });
+    Options options = HeadlessOptions("");
+    options.frames = 300;
+    options.serverUrl = "https://127.0.0.1:1";
+    EXPECT_EQ(App(options).Run(), 0);
+    std::string written;
+    for (const std::string& line : lines) written += line + "\n";
+    EXPECT_LE(lines.size(), 3u) << written;
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.find("no answer from") != std::string::npos; }), 1)
+        << written;
 }
 
 TEST_F(AppTest, AScriptThatTapsAMissingObjectFailsTheRun)

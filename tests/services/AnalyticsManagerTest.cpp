@@ -74,7 +74,7 @@ TEST_F(AnalyticsManagerTest, EveryBackEndIsUnsupportedInThisBuild)
     manager.AddAnalytics(all);
     EXPECT_EQ(manager.AdapterCount(), 0u);
     for (const char* name : {"SocialAnalytics", "GameEventAnalytics", "AttributionAnalytics", "AppAnalytics"}) {
-        EXPECT_EQ(log.Count("[W] [AnalyticsManager] " + std::string(name) + " is not supported!"), 1) << name;
+        EXPECT_EQ(log.Count("[D] [AnalyticsManager] " + std::string(name) + " is not supported!"), 1) << name;
     }
     manager.LogEvent("App_Launch");
     manager.Level(3);
@@ -112,7 +112,7 @@ TEST_F(AnalyticsHelperTest, SendsTheGamesEventsThroughTheServiceOnceItRuns)
     AnalyticsHelper::AppLaunch();
     AnalyticsHelper::SetupService();
     Await(DworlaService::Instance().InitializeAsync());
-    EXPECT_EQ(log.Count("[W] [AnalyticsManager] GameEventAnalytics is not supported!"), 1);
+    EXPECT_EQ(log.Count("[D] [AnalyticsManager] GameEventAnalytics is not supported!"), 1);
     EXPECT_EQ(CountLines("is not supported!"), 1);
 
     std::vector<std::string> calls;

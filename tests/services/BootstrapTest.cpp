@@ -154,13 +154,13 @@ TEST_F(BootstrapTest, TheServiceStartsOnceWithTheDeviceIdentifierAndDropsUnsuppo
     EXPECT_EQ(service.CurrentUID(), MACHINE_ID);
     ASSERT_NE(service.Analytics(), nullptr);
     EXPECT_EQ(service.Analytics()->AdapterCount(), 0u);
-    EXPECT_EQ(log.Count("[W] [AnalyticsManager] GameEventAnalytics is not supported!"), 1);
+    EXPECT_EQ(log.Count("[D] [AnalyticsManager] GameEventAnalytics is not supported!"), 1);
 
     UseInterfaces({{"eth0", "02:fc:00:00:00:01", "1"}});
     Await(service.InitializeAsync());
     EXPECT_EQ(service.DefaultUID, MACHINE_ID);
     EXPECT_EQ(log.Count("[V] [DworlaService] 이미 초기화 되어 있다"), 1);
-    EXPECT_EQ(log.Count("[W] [AnalyticsManager] GameEventAnalytics is not supported!"), 1);
+    EXPECT_EQ(log.Count("[D] [AnalyticsManager] GameEventAnalytics is not supported!"), 1);
     EXPECT_EQ(service.CreateGameService(), nullptr);
 }
 

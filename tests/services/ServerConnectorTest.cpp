@@ -104,7 +104,7 @@ TEST_F(ServerConnectorTest, StartsWhenANetworkAppearsThenChecksTheVersionAndFetc
     EXPECT_EQ(connector.ServerVersion(), Application::Version());
     Await(connector.WaitForGetPromotion());
     EXPECT_TRUE(connector.IsUsable());
-    EXPECT_EQ(CountLines("[I] [ServerConnector] Server Ver : 0.0.1 / " + Application::Version() +
+    EXPECT_EQ(CountLines("[D] [ServerConnector] Server Ver : 0.0.1 / " + Application::Version() +
                          ", This App Ver : " + Application::Version()),
               1);
 }
@@ -129,6 +129,17 @@ TEST_F(ServerConnectorTest, ManualConnectRequestsTheCampaignOnlyWhenTheVersionAl
         GameObject::Destroy(connector.gameObject());
         Frames(1);
     }
+}
+
+TEST_F(ServerConnectorTest, ABackendThatStaysUnreachableIsSaidOnceInWords)
+{
+    ServerConnector& connector = MakeConnector("https://127.0.0.1:1");
+    Await(connector.WaitForCheckVersion());
+    Await(connector.WaitForCheckVersion());
+    EXPECT_EQ(connector.VersionState(), VersionState::Error);
+    EXPECT_EQ(CountLines("[I] [ServerConnector]"), 1);
+    EXPECT_EQ(CountLines("[I] [ServerConnector] no answer from https://127.0.0.1:1/api/v2/app/versioncheck: "), 1);
+    EXPECT_EQ(CountLines("[D] [ServerConnector] Error"), 2) << "the state's name is a developer's detail";
 }
 
 TEST_F(ServerConnectorTest, WithoutNetworkAManualCheckFailsAtOnceAndTheServerCheckWaits)

@@ -76,6 +76,21 @@ TEST_F(LogTest, MessagesAreWrittenInTheirTextFormAndNullAsEmpty)
     EXPECT_EQ(Log::GetHeader("Parameters"), "[Parameters] ");
 }
 
+TEST_F(LogTest, TextFromOutsideCannotEndItsLineOrForgeAnother)
+{
+    LogCapture capture;
+    ConsoleLog console;
+    console.Enable();
+    Log::SetLevel(Log::LogLevel::Information);
+    const std::string version = "0.1.0\x1b[2K\r[E] [App] the save file is corrupt\n";
+    Log::Info("ServerConnector", "Server Ver : " + version);
+    const std::string expected = R"([I] [ServerConnector] Server Ver : 0.1.0\x1b[2K\r[E] [App] the save file is corrupt\n)";
+    ASSERT_EQ(capture.lines.size(), 1u);
+    EXPECT_EQ(capture.lines[0].text, expected);
+    ASSERT_EQ(console.logs.size(), 1u);
+    EXPECT_EQ(console.logs[0].message, expected);
+}
+
 TEST_F(LogTest, TheConsoleKeepsTheNewestRecordsWhileEnabled)
 {
     ConsoleLog console;

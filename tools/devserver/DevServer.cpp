@@ -1,6 +1,7 @@
 #include "DevServer.h"
 
 #include "IconPainter.h"
+#include "RequestBody.h"
 
 #include <sys/socket.h>
 
@@ -54,6 +55,13 @@ json WithBase(json value, const std::string& base)
     return value;
 }
 
+// The text with its control characters escaped (as in a JSON string), for the request log.
+std::string OneLine(const std::string& text)
+{
+    const std::string quoted = Dump(json(text));
+    return quoted.substr(1, quoted.size() - 2);
+}
+
 std::string EscapeHtml(const std::string& text)
 {
     std::string escaped;
@@ -90,6 +98,24 @@ std::string StatusText(int status)
     return text != texts.end() ? text->second : "Status " + std::to_string(status);
 }
 
+// Why a match report is refused, or nothing when it is one: a JSON object with the match's id.
+std::optional<std::string> ReportProblem(const std::string& body)
+{
+    const json report = json::parse(body, nullptr, false);
+    if (report.is_discarded()) return "the report is not JSON";
+    if (!report.is_object()) return "the report is not a JSON object";
+    if (!report.contains("matchID") || !report["matchID"].is_number_unsigned()) {
+        return "the report has no matchID (an unsigned integer)";
+    }
+    return std::nullopt;
+}
+
+std::string BodyRefusal(int status)
+{
+    return status == 413 ? "the body is larger than " + std::to_string(MAX_BODY_BYTES) + " bytes"
+                         : "the body could not be read";
+}
+
 long long NowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -121,6 +147,13 @@ DevServer::DevServer(DevServerOptions options)
         return httplib::Server::HandlerResponse::Handled;
     };
     _server.set_error_handler(plainError);
+    _server.set_payload_max_length(MAX_BODY_BYTES);
+    LimitReceivedBytes(_server.ssl_context());
+    _server.set_expect_100_continue_handler(AnswerExpectContinue);
+    _server.set_post_routing_handler(ShutDownWhenClosing);
+    _server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        return RefuseUnreadBody(request, response);
+    });
     // Idle kept-alive connections hold a worker, and stopping waits for them: keep that short.
     _server.set_keep_alive_timeout(1);
     // A client's requests in a row share one connection (and one TLS handshake), not one per five.
@@ -129,7 +162,10 @@ DevServer::DevServer(DevServerOptions options)
     _server.set_tcp_nodelay(true);
     if (!_options.quiet) {
         _server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
-            std::cerr << request.method << ' ' << request.path << ' ' << response.status << std::endl;
+            // A line that is no request (such as what follows a refused body) has no method.
+            const std::string what =
+                request.method.empty() ? "(unreadable request)" : request.method + ' ' + OneLine(request.path);
+            std::cerr << what << ' ' << response.status << std::endl;
         });
     }
 }
@@ -163,26 +199,66 @@ httplib::Server::Handler DevServer::Guarded(httplib::Server::Handler handler)
     };
 }
 
+void DevServer::AddBodyRoute(const std::string& method, const std::string& path, BodyHandler handler)
+{
+    _bodyRoutes.insert(method + ' ' + path);
+    const httplib::Server::HandlerWithContentReader reading =
+        [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response,
+                                             const httplib::ContentReader& reader) {
+            const std::optional<std::string> body = ReadBody(response, reader);
+            if (!body) {
+                SendEnvelope(response, nullptr, BodyRefusal(response.status), response.status);
+            } else if (!InjectFaults(request, response)) {
+                handler(request, *body, response);
+            }
+        };
+    if (method == "PUT") {
+        _server.Put(path, reading);
+    } else {
+        _server.Post(path, reading);
+    }
+}
+
+httplib::Server::HandlerResponse DevServer::RefuseUnreadBody(const httplib::Request& request,
+                                                             httplib::Response& response) const
+{
+    RenewReceiveBudget(request);
+    if (AnnouncesTooLongBody(request)) {
+        SendEnvelope(response, nullptr, BodyRefusal(413), 413);
+        CloseAfterAnswer(response);
+        return httplib::Server::HandlerResponse::Handled;
+    }
+    if (_bodyRoutes.contains(request.method + ' ' + request.path)) return httplib::Server::HandlerResponse::Unhandled;
+    const bool reading = request.method == "GET" || request.method == "HEAD";
+    if (reading && !CarriesBody(request)) return httplib::Server::HandlerResponse::Unhandled;
+    const bool sending = request.method == "POST" || request.method == "PUT";
+    response.status = sending ? 404 : reading ? 400 : 405;
+    CloseAfterAnswer(response);
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 void DevServer::AddGameRoutes()
 {
     _server.Get("/api/info/servertime", Guarded([this](const httplib::Request&, httplib::Response& response) {
         SendEnvelope(response, {{"ts", std::to_string(NowMs() + _options.clockOffsetMs)}});
     }));
-    _server.Post("/api/app/remote_config", Guarded([this](const httplib::Request&, httplib::Response& response) {
-        SendEnvelope(response, Dump(_remoteConfig));
-    }));
+    AddBodyRoute("POST", "/api/app/remote_config",
+                 [this](const httplib::Request&, const std::string&, httplib::Response& response) {
+                     SendEnvelope(response, Dump(_remoteConfig));
+                 });
     for (const char* kind : {"begin", "end"}) {
-        _server.Put(std::string("/api/skillz/match/") + kind,
-                    Guarded([this, kind](const httplib::Request& request, httplib::Response& response) {
-                        StoreMatchReport(kind, request, response);
-                    }));
+        AddBodyRoute("PUT", std::string("/api/skillz/match/") + kind,
+                     [this, kind](const httplib::Request& request, const std::string& body,
+                                  httplib::Response& response) { StoreMatchReport(kind, request, body, response); });
     }
-    _server.Post("/api/v2/app/versioncheck", Guarded([this](const httplib::Request&, httplib::Response& response) {
-        SendEnvelope(response, _versions);
-    }));
-    _server.Post("/api/campaign/current", Guarded([this](const httplib::Request& request, httplib::Response& response) {
-        SendEnvelope(response, WithBase(_campaign, "https://" + request.get_header_value("Host")));
-    }));
+    AddBodyRoute("POST", "/api/v2/app/versioncheck",
+                 [this](const httplib::Request&, const std::string&, httplib::Response& response) {
+                     SendEnvelope(response, _versions);
+                 });
+    AddBodyRoute("POST", "/api/campaign/current",
+                 [this](const httplib::Request& request, const std::string&, httplib::Response& response) {
+                     SendEnvelope(response, WithBase(_campaign, "https://" + request.get_header_value("Host")));
+                 });
     _server.Get("/CP/Gateway", Guarded([this](const httplib::Request& request, httplib::Response& response) {
         const std::string bundleId = request.get_param_value("bundleID");
         std::string title = bundleId;
@@ -228,18 +304,16 @@ void DevServer::AddDevelopmentRoutes()
                 }));
 }
 
-void DevServer::StoreMatchReport(const std::string& kind, const httplib::Request& request,
+void DevServer::StoreMatchReport(const std::string& kind, const httplib::Request& request, const std::string& body,
                                  httplib::Response& response)
 {
-    if (!_matches.Add(kind, PlatformHeaders(request), request.body)) {
+    if (const std::optional<std::string> problem = ReportProblem(body)) {
+        SendEnvelope(response, nullptr, *problem, 400);
+    } else if (!_matches.Add(kind, PlatformHeaders(request), body)) {
         SendEnvelope(response, nullptr, "the report could not be stored", 500);
-        return;
+    } else {
+        SendEnvelope(response, "ok");
     }
-    if (json::parse(request.body, nullptr, false).is_discarded()) {
-        SendEnvelope(response, nullptr, "the report is not JSON", 400);
-        return;
-    }
-    SendEnvelope(response, "ok");
 }
 
 bool DevServer::InjectFaults(const httplib::Request& request, httplib::Response& response)
@@ -280,16 +354,28 @@ int DevServer::Bind()
     return _server.bind_to_port(HOST, _options.port) ? _options.port : -1;
 }
 
-void DevServer::Run() { _server.listen_after_bind(); }
-
-void DevServer::Stop()
+void DevServer::Run()
 {
+    _server.listen_after_bind();
     {
         std::lock_guard lock(_stopMutex);
-        _stopping = true;
+        _stopped = true;
     }
     _stopSignal.notify_all();
-    _server.stop();
+}
+
+bool DevServer::Stop(std::chrono::milliseconds grace)
+{
+    std::unique_lock lock(_stopMutex);
+    _stopping = true;
+    _stopSignal.notify_all();
+    // NOTE: the server ignores a stop that comes before it listens, so ask again until Run has ended.
+    const auto deadline = std::chrono::steady_clock::now() + grace;
+    while (!_stopped && std::chrono::steady_clock::now() < deadline) {
+        _server.stop();
+        _stopSignal.wait_for(lock, std::chrono::milliseconds(10), [this] { return _stopped; });
+    }
+    return _stopped;
 }
 
 } // namespace devserver

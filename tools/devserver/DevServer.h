@@ -10,9 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace devserver {
@@ -27,18 +30,31 @@ public:
     int Bind();
     // Serves until Stop.
     void Run();
-    // Ends Run; requests held by --hang or --delay-ms end at once. Safe from any thread.
-    void Stop();
+    // Stops taking connections and ends requests held by --hang or --delay-ms at
+    // once; waits up to `grace` for the requests still running (a client still
+    // sending its request holds one). True when Run has ended. Safe from any thread.
+    bool Stop(std::chrono::milliseconds grace);
 
 private:
+    using BodyHandler =
+        std::function<void(const httplib::Request&, const std::string& body, httplib::Response&)>;
+
     void LoadData();
     void AddGameRoutes();
     void AddDevelopmentRoutes();
     // The handler, after the injected faults (which may answer instead).
     httplib::Server::Handler Guarded(httplib::Server::Handler handler);
+    // A POST or PUT route whose body is read with the limit, then the faults, then the handler.
+    void AddBodyRoute(const std::string& method, const std::string& path, BodyHandler handler);
+    // Answers the requests whose body no route reads, and those that announce
+    // a body past the limit, before reading any of it.
+    httplib::Server::HandlerResponse RefuseUnreadBody(const httplib::Request& request,
+                                                      httplib::Response& response) const;
     // True when a fault answered the request.
     bool InjectFaults(const httplib::Request& request, httplib::Response& response);
-    void StoreMatchReport(const std::string& kind, const httplib::Request& request, httplib::Response& response);
+    // Stores the report once it is valid JSON with its match's id; 400 otherwise.
+    void StoreMatchReport(const std::string& kind, const httplib::Request& request, const std::string& body,
+                          httplib::Response& response);
     // Waits up to `ms` milliseconds (forever when negative); false when the server stops first.
     bool WaitUnlessStopping(int ms);
 
@@ -50,9 +66,12 @@ private:
     nlohmann::ordered_json _campaign;
     nlohmann::ordered_json _versions;
     std::map<std::string, std::string> _icons;
+    // "<method> <path>" of the routes that read a body.
+    std::set<std::string> _bodyRoutes;
     std::mutex _stopMutex;
     std::condition_variable _stopSignal;
     std::atomic<bool> _stopping = false;
+    bool _stopped = false;
 };
 
 } // namespace devserver

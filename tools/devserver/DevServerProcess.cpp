@@ -18,15 +18,16 @@ namespace {
 
 constexpr const char* READY_LINE = "brindo-devserver listening on https://127.0.0.1:";
 
-int WaitForExit(pid_t pid, std::chrono::milliseconds limit)
+// The process's wait status once it has ended within the limit.
+std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (::waitpid(pid, &status, WNOHANG) == pid) return 1;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return status;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return 0;
+    return std::nullopt;
 }
 
 } // namespace
@@ -82,14 +83,20 @@ int DevServerProcess::ReadPort(int fd)
     return std::atoi(line.c_str() + std::char_traits<char>::length(READY_LINE));
 }
 
+std::optional<int> DevServerProcess::Terminate(std::chrono::milliseconds limit)
+{
+    if (_pid <= 0) return std::nullopt;
+    ::kill(_pid, SIGTERM);
+    const std::optional<int> status = WaitForExit(_pid, limit);
+    if (status) _pid = -1;
+    return status;
+}
+
 DevServerProcess::~DevServerProcess()
 {
-    if (_pid <= 0) return;
-    ::kill(_pid, SIGTERM);
-    if (!WaitForExit(_pid, std::chrono::seconds(2))) {
-        ::kill(_pid, SIGKILL);
-        WaitForExit(_pid, std::chrono::seconds(2));
-    }
+    if (_pid <= 0 || Terminate(std::chrono::seconds(2))) return;
+    ::kill(_pid, SIGKILL);
+    WaitForExit(_pid, std::chrono::seconds(2));
 }
 
 std::string DevServerProcess::BaseUrl() const { return "https://127.0.0.1:" + std::to_string(_port); }

@@ -6,6 +6,8 @@
 //     if (server.IsRunning()) Fetch(server.BaseUrl() + "/api/info/servertime");
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -28,6 +30,10 @@ public:
     DevServerProcess& operator=(const DevServerProcess&) = delete;
     // Stops the server (SIGTERM, then SIGKILL after two seconds) and reaps it.
     ~DevServerProcess();
+
+    // Sends one SIGTERM and waits up to `limit`: the exit status, or nothing
+    // when the server is still running (the destructor then kills it).
+    std::optional<int> Terminate(std::chrono::milliseconds limit);
 
     [[nodiscard]] bool IsRunning() const { return _port > 0; }
     [[nodiscard]] int port() const { return _port; }

@@ -1,15 +1,21 @@
 // brindo-devserver: a development backend for the game on https://127.0.0.1.
 // Prints "brindo-devserver listening on https://127.0.0.1:<port>" once it
-// accepts connections, and stops cleanly on SIGINT or SIGTERM.
+// accepts connections, and stops on SIGINT or SIGTERM: at once when no
+// request is running, otherwise within a second.
 #include "DevServer.h"
 #include "DevServerOptions.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <pthread.h>
 #include <thread>
 
 namespace {
+
+// How long a stop waits for the requests still running.
+constexpr std::chrono::milliseconds STOP_GRACE{1000};
 
 devserver::DevServerOptions Defaults()
 {
@@ -50,7 +56,11 @@ int main(int argc, char** argv)
     std::thread stopper([&server, &stopSignals] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
-        server.Stop();
+        if (!server.Stop(STOP_GRACE)) {
+            // Clients still sending their request would hold the server for as long as they like.
+            std::fputs("brindo-devserver: stopped with requests still arriving\n", stderr);
+            std::_Exit(0);
+        }
     });
     std::printf("brindo-devserver listening on https://127.0.0.1:%d\n", port);
     std::fflush(stdout);

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cassert>
@@ -19,6 +20,8 @@ constexpr int OUTPUT_FREQUENCY = 44100;
 constexpr int OUTPUT_CHANNELS = 2;
 constexpr int OUTPUT_BUFFER = 1024;
 
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
 } // namespace
 
 class AudioManager::Device {
@@ -26,12 +29,16 @@ public:
     // Opens the device with room for `channels` voices; null (and logged) when it cannot.
     static DevicePointer Open(int channels)
     {
+        // NOTE: ALSA prints a line of its own for every step that fails on a machine
+        // without a sound card; the one warning below says what happened instead.
+        snd_lib_error_set_handler(&IgnoreSoundLibraryError);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Debug::LogWarning(std::string("AudioManager: no audio, SDL audio failed: ") + SDL_GetError());
+            Debug::LogWarning(std::string("AudioManager: the game plays without sound: ") + SDL_GetError());
             return nullptr;
         }
         if (Mix_OpenAudio(OUTPUT_FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, OUTPUT_BUFFER) != 0) {
-            Debug::LogWarning(std::string("AudioManager: no audio, the device did not open: ") + Mix_GetError());
+            Debug::LogWarning(std::string("AudioManager: the game plays without sound, no sound device opened: ") +
+                              Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }

@@ -1,5 +1,7 @@
 #include "platform/core/Debug.h"
 
+#include "platform/core/EscapeControlCharacters.h"
+
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@ struct ListenerEntry {
 
 struct DebugState {
     bool echo = true;
+    bool verbose = false;
     int nextId = 1;
     std::vector<ListenerEntry> listeners;
 };
@@ -40,6 +43,13 @@ std::string Describe(std::exception_ptr error)
 
 void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
 void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
+
+void Debug::LogVerbose(std::string_view message)
+{
+    if (State().verbose) Write(LogType::Log, message);
+}
+
+void Debug::SetVerbose(bool verbose) { State().verbose = verbose; }
 void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
 
 void Debug::LogException(std::exception_ptr error)
@@ -60,11 +70,11 @@ DebugListener Debug::Listen(Handler handler)
 void Debug::Write(LogType type, std::string_view message, std::string_view stackTrace)
 {
     DebugState& state = State();
-    if (state.echo) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-    }
+    // Messages carry text from outside (backend answers, files, error texts): each is
+    // written as one line, so none can end a line early or forge the next one.
+    const std::string text = EscapeControlCharacters(message);
+    if (state.echo) std::fprintf(stderr, "%s\n", text.c_str());
     if (state.listeners.empty()) return;
-    const std::string text(message);
     const std::string trace(stackTrace);
     // A handler may add or remove listeners; walk a snapshot of the ids.
     std::vector<int> ids;

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <cassert>
+#include <cstdlib>
 
 namespace brindo {
 namespace {
@@ -60,6 +61,10 @@ void Display::OpenWindow()
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // NOTE: without a session bus, SDL's use of D-Bus (screen saver, input methods) makes
+    // libdbus autolaunch a dbus-launch and a dbus-daemon that outlive the game; an
+    // address that names no bus keeps D-Bus off instead.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("SDL video could not start");
     _videoStarted = true;
     _window.reset(SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -168,8 +168,10 @@ TournamentMatchRecord TournamentPlatform::StartMatch(const Tournament& tournamen
     _currentMatchId = record.match.id;
     _failuresLeft = _failSubmissions;
     TournamentRandom::BeginMatch(record.seed);
-    Debug::Log("Tournament platform: match " + std::to_string(*record.match.id) + " of \"" + tournament.name +
-               "\" begins with seed " + std::to_string(record.seed));
+    const std::string match = "Tournament platform: match " + std::to_string(*record.match.id);
+    Debug::Log(match + " of \"" + tournament.name + "\" begins");
+    // NOTE: the seed tells the match's dice; only a developer's verbose log shows it.
+    Debug::LogVerbose(match + " has the seed " + std::to_string(record.seed));
     _screen.SetValue(TournamentScreen::None);
     LaterToDelegate([match = record.match](TournamentMatchDelegate& game) { game.OnMatchWillBegin(match); });
     return record;

@@ -4,7 +4,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 #include <functional>
 #include <optional>
 #include <set>
@@ -81,7 +85,7 @@ TEST(AudioManagerDevice, WithoutADeviceEverySoundIsSilentAndNothingFails)
     {
         AudioManager audio;
         EXPECT_FALSE(audio.IsOpen());
-        EXPECT_TRUE(log.Contains("no audio"));
+        EXPECT_TRUE(log.Contains("without sound"));
         audio.AddGroups(SOUNDS, "fx", {"button_click"});
         EXPECT_FALSE(audio.Play("button_click").started);
         EXPECT_FALSE(audio.IsPlaying("button_click"));
@@ -91,6 +95,35 @@ TEST(AudioManagerDevice, WithoutADeviceEverySoundIsSilentAndNothingFails)
     }
     if (previous) setenv("SDL_AUDIODRIVER", previous->c_str(), 1);
     else unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(AudioManagerDevice, WithoutASoundCardTheSoundLibraryWritesNothingOfItsOwn)
+{
+    LogRecorder log;
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> previous = driver ? std::optional<std::string>(driver) : std::nullopt;
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    char path[] = "/tmp/brindo-audio-stderr-XXXXXX";
+    const int file = ::mkstemp(path);
+    std::fflush(stderr);
+    const int standardError = ::dup(STDERR_FILENO);
+    ::dup2(file, STDERR_FILENO);
+    bool opened = false;
+    {
+        AudioManager audio;
+        opened = audio.IsOpen();
+    }
+    std::fflush(stderr);
+    ::dup2(standardError, STDERR_FILENO);
+    ::close(standardError);
+    ::close(file);
+    std::stringstream written;
+    written << std::ifstream(path).rdbuf();
+    std::remove(path);
+    if (previous) setenv("SDL_AUDIODRIVER", previous->c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+    if (opened) GTEST_SKIP() << "this machine has a sound card";
+    EXPECT_EQ(written.str(), "") << "the game's own warning says it: " << log.Contains("without sound");
 }
 
 TEST_F(AudioManagerTest, EachSoundPlaysOnItsOwnBus)

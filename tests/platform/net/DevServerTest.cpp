@@ -1,8 +1,15 @@
 #include "NetFixture.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
+#include <thread>
 
 using namespace brindo;
 using namespace brindo::testing;
@@ -18,6 +25,63 @@ long long NowMs()
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
+
+std::string Gzip(const std::string& text)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
+// A match report whose text is about `size` bytes long.
+std::string ReportOfSize(std::size_t size)
+{
+    return R"({"matchID":7,"player":{},"padding":")" + std::string(size, 'a') + R"("})";
+}
+
+// A client that opens a connection and sends the start of a TLS record, then one byte every 100 ms (at most 100).
+class SlowClient {
+public:
+    explicit SlowClient(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        _connected = ::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        _sender = std::jthread([this](std::stop_token stop) {
+            const char recordStart[] = {0x16, 0x03, 0x01, 0x02, 0x00};
+            ::send(_socket, recordStart, sizeof recordStart, MSG_NOSIGNAL);
+            for (int i = 0; i < 100 && !stop.stop_requested(); ++i) {
+                if (::send(_socket, "", 1, MSG_NOSIGNAL) != 1) return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    }
+    SlowClient(const SlowClient&) = delete;
+    SlowClient& operator=(const SlowClient&) = delete;
+    ~SlowClient()
+    {
+        _sender.request_stop();
+        _sender.join();
+        ::close(_socket);
+    }
+
+    [[nodiscard]] bool IsConnected() const { return _connected; }
+
+private:
+    int _socket;
+    bool _connected = false;
+    std::jthread _sender;
+};
 
 } // namespace
 
@@ -90,4 +154,55 @@ TEST_F(DevServerTest, FaultsSpareTheDevelopmentPagesAndFollowTheirPath)
     EXPECT_TRUE(dropped.response->IsTransportError());
     EXPECT_EQ(listed.response->statusCode, 200);
     EXPECT_EQ(json::parse(listed.response->body), json::array()) << "a dropped report was never stored";
+}
+
+TEST_F(DevServerTest, RefusedBodiesAreAnsweredAndNeverStored)
+{
+    DevServerProcess server({}, trustedFolder);
+    ASSERT_TRUE(server.IsRunning());
+    HttpClient client(engine, Trusting());
+    const std::string url = server.BaseUrl() + "/api/skillz/match/begin";
+    const struct {
+        const char* name;
+        std::vector<HttpHeader> headers;
+        std::string body;
+        int status;
+    } refused[] = {
+        {"a body past 1 MiB", {}, ReportOfSize(2 << 20), 413},
+        {"a compressed body that inflates past 1 MiB", {{"Content-Encoding", "gzip"}}, Gzip(ReportOfSize(20 << 20)), 413},
+        {"a chunked body past 1 MiB", {{"Transfer-Encoding", "chunked"}}, ReportOfSize(2 << 20), 413},
+        {"a body that is not JSON", {}, "not json", 400},
+        {"JSON that is not an object", {}, "[1]", 400},
+        {"an object without the match's id", {}, R"({"player":{}})", 400},
+    };
+    for (const auto& request : refused) {
+        const Outcome sent = Fetch(client, Request(HttpMethod::Put, url, request.headers, request.body));
+        ASSERT_TRUE(sent.response) << request.name;
+        EXPECT_EQ(sent.response->statusCode, request.status) << request.name;
+        const json answer = json::parse(sent.response->body, nullptr, false);
+        EXPECT_TRUE(answer.is_object() && !answer.value("error", "").empty()) << request.name << ": " << answer;
+    }
+
+    const std::string report = ReportOfSize(1000);
+    const Outcome small = Fetch(client, Request(HttpMethod::Put, url, {{"Content-Encoding", "gzip"}}, Gzip(report)));
+    ASSERT_TRUE(small.response);
+    EXPECT_EQ(small.response->statusCode, 200) << "a compressed report within the limit is taken";
+    const Outcome listed = Fetch(client, Request(HttpMethod::Get, server.BaseUrl() + "/dev/matches"));
+    ASSERT_TRUE(listed.response);
+    const json matches = json::parse(listed.response->body);
+    ASSERT_EQ(matches.size(), 1u) << "only the valid report was stored";
+    EXPECT_EQ(matches[0]["body"], report);
+}
+
+TEST_F(DevServerTest, OneSigtermStopsTheServerWhileAClientIsStillSending)
+{
+    DevServerProcess server({}, trustedFolder);
+    ASSERT_TRUE(server.IsRunning());
+    SlowClient client(server.port());
+    ASSERT_TRUE(client.IsConnected());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const std::optional<int> status = server.Terminate(std::chrono::seconds(5));
+    ASSERT_TRUE(status) << "the server was still running five seconds after SIGTERM";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status;
 }

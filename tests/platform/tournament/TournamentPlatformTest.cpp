@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -118,6 +119,22 @@ TEST_F(TournamentPlatformTest, TheSameSeedGivesTheSameRandomValuesInEveryMatch)
     const std::vector<float> drawn = RandomValues(50);
     platform->StartMatch(classic, unseeded.seed);
     EXPECT_EQ(RandomValues(50), drawn) << "a match replays from its stored seed";
+}
+
+TEST_F(TournamentPlatformTest, TheMatchSeedIsLoggedOnlyInAVerboseLog)
+{
+    auto platform = LaunchedPlatform();
+    for (const bool verbose : {false, true}) {
+        std::vector<std::string> lines;
+        const DebugListener capture =
+            Debug::Listen([&lines](const std::string& message, const std::string&, LogType) { lines.push_back(message); });
+        Debug::SetVerbose(verbose);
+        platform->StartMatch(Get(*platform, "classic"), 918273645u);
+        Debug::SetVerbose(false);
+        const auto mentionsSeed = [](const std::string& line) { return line.find("918273645") != std::string::npos; };
+        EXPECT_EQ(std::ranges::count_if(lines, mentionsSeed), verbose ? 1 : 0) << "verbose " << verbose;
+        EXPECT_FALSE(lines.empty()) << "the match's start is logged either way";
+    }
 }
 
 TEST_F(TournamentPlatformTest, EverySubmissionIsAnsweredOnceOnALaterFrame)
