@@ -60,6 +60,13 @@ void EventSystem::OnFrame(FramePhase phase)
 {
     if (phase != FramePhase::Update) return;
     Process(_engine.input().touches());
+    const InputState& input = _engine.input();
+    if (sendNavigationEvents && (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Space))) Submit();
+}
+
+void EventSystem::Submit()
+{
+    ExecuteEvents::Execute<ISubmitHandler>(_selected.Get(), &ISubmitHandler::OnSubmit);
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const
@@ -146,6 +153,8 @@ void EventSystem::Press(PointerEventData& pointer, GameObject* over)
     pointer.useDragThreshold = true;
     pointer.pointerCurrentRaycast = over;
     EnterAndExit(pointer, over);
+    // A press elsewhere than the selected control ends the selection; a control selects itself when pressed.
+    if (ExecuteEvents::GetEventHandler<ISubmitHandler>(over) != _selected.Get()) _selected = nullptr;
 
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, pointer,
                                                                                &IPointerDownHandler::OnPointerDown);

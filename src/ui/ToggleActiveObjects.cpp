@@ -1,0 +1,32 @@
+#include "ui/ToggleActiveObjects.h"
+
+#include "platform/engine/GameObject.h"
+#include "ui/ToggleBinding.h"
+
+namespace brindo {
+namespace {
+
+void ShowAll(const std::vector<Handle<GameObject>>& objects, bool show)
+{
+    for (const Handle<GameObject>& handle : objects) {
+        if (GameObject* object = handle.Get()) object->SetActive(show);
+    }
+}
+
+} // namespace
+
+void ToggleActiveObjects::Start()
+{
+    Toggle* toggle = GetComponent<Toggle>();
+    if (toggle == nullptr) return;
+    ListenToToggle(*toggle, *this, &ToggleActiveObjects::ManuallyActive);
+    ManuallyActive(toggle->isOn());
+}
+
+void ToggleActiveObjects::ManuallyActive(bool isOn)
+{
+    ShowAll(activeObjAtIsOff, !isOn);
+    ShowAll(activeObjAtIsOn, isOn);
+}
+
+} // namespace brindo
