@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -32,14 +33,35 @@ const char* FormatterName(FormatterType type)
     return "?";
 }
 
+// A float in the general format: at most seven significant digits, so a value
+// that a lerp left at 3.2800002 reads 3.28.
+std::string General(float value)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
+    return std::string(text, written.ptr);
+}
+
 } // namespace
+
+Slider* ProgressBarController::TheSlider()
+{
+    if (!_slider) _slider = GetComponent<Slider>();
+    return _slider.Get();
+}
+
+const Slider* ProgressBarController::TheSlider() const { return _slider ? _slider.Get() : GetComponent<Slider>(); }
+
+Text* ProgressBarController::TheLabel()
+{
+    if (!_valueLabel) _valueLabel = gameObject().GetComponentInChildren<Text>(true);
+    return _valueLabel.Get();
+}
 
 void ProgressBarController::Start()
 {
-    if (!_slider) _slider = GetComponent<Slider>();
-    if (!_valueLabel) _valueLabel = gameObject().GetComponentInChildren<Text>(true);
     SetDisplayFormat(_formatterType);
-    if (Slider* slider = _slider.Get()) {
+    if (Slider* slider = TheSlider()) {
         slider->onValueChanged.AddListener([self = Handle<ProgressBarController>(this)](float value) {
             if (ProgressBarController* bar = self.Get()) bar->OnValueChanged(value);
         });
@@ -104,29 +126,29 @@ void ProgressBarController::SetInitializedValue(FormatterType type, float maximu
 void ProgressBarController::SetInitializedValue(float maximum, float current)
 {
     SetInitializedValue(maximum);
-    if (Slider* slider = _slider.Get()) slider->SetValueWithoutNotify(current);
+    if (Slider* slider = TheSlider()) slider->SetValueWithoutNotify(current);
     OnValueChanged(Value());
 }
 
 void ProgressBarController::SetInitializedValue(float maximum)
 {
-    if (Slider* slider = _slider.Get()) slider->maxValue = maximum;
+    if (Slider* slider = TheSlider()) slider->maxValue = maximum;
 }
 
 float ProgressBarController::Value() const
 {
-    const Slider* slider = _slider.Get();
+    const Slider* slider = TheSlider();
     return slider != nullptr ? slider->value() : 0;
 }
 
 void ProgressBarController::SetValue(float value)
 {
-    if (Slider* slider = _slider.Get()) slider->SetValue(value);
+    if (Slider* slider = TheSlider()) slider->SetValue(value);
 }
 
 float ProgressBarController::MaxValue() const
 {
-    const Slider* slider = _slider.Get();
+    const Slider* slider = TheSlider();
     return slider != nullptr ? slider->maxValue : 0;
 }
 
@@ -136,18 +158,18 @@ void ProgressBarController::OnValueChanged(float value)
         if (_display) _display(value);
         return;
     }
-    ShowLabel(FormatText(_customFormatter, std::array{FormatArgument(value), FormatArgument(MaxValue())}));
+    ShowLabel(FormatText(_customFormatter, std::array{General(value), General(MaxValue())}));
 }
 
 void ProgressBarController::ShowLabel(const std::string& text)
 {
-    if (Text* label = _valueLabel.Get()) label->text = text;
+    if (Text* label = TheLabel()) label->text = text;
 }
 
 ProgressBarController::Production ProgressBarController::PrepareIncrease(float amount) const
 {
     const float start = Value();
-    const float minimum = _slider ? _slider->minValue : 0;
+    const float minimum = TheSlider() != nullptr ? TheSlider()->minValue : 0;
     return {std::clamp(start + amount, minimum, MaxValue()), start + amount - MaxValue(), Direction::Up};
 }
 
@@ -155,7 +177,7 @@ ProgressBarController::Production ProgressBarController::PrepareDecrease(float a
 {
     if (Value() == 0) SetValue(MaxValue());
     const float start = Value();
-    const float minimum = _slider ? _slider->minValue : 0;
+    const float minimum = TheSlider() != nullptr ? TheSlider()->minValue : 0;
     return {std::clamp(start + amount, minimum, MaxValue()), start + amount, Direction::Down};
 }
 

@@ -30,7 +30,7 @@ public:
     static constexpr float PRODUCTION_SPEED = 3.5f;
     static constexpr float ROUTINE_SPEED = 15;
 
-    // By default the slider on its object and the first text under it (found at the start).
+    // By default the slider on its object and the first text under it (found at first use).
     Handle<Slider> _slider;
     Handle<Text> _valueLabel;
     FormatterType _formatterType = FormatterType::None;
@@ -75,6 +75,9 @@ private:
         Direction direction = Direction::Up;
     };
 
+    [[nodiscard]] Slider* TheSlider();
+    [[nodiscard]] const Slider* TheSlider() const;
+    [[nodiscard]] Text* TheLabel();
     [[nodiscard]] Production PrepareIncrease(float amount) const;
     [[nodiscard]] Production PrepareDecrease(float amount);
     // Moves the value towards the limit over frames, at `rate` of the whole change per second,

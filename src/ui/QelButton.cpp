@@ -41,9 +41,15 @@ void QelButton::OnPointerDown(PointerEventData& eventData)
 
 void QelButton::OnPointerUp(PointerEventData& eventData)
 {
-    if (!IsInteractable() || _coolDowned || !_buttonDowned) return;
+    if (!IsInteractable() || !_buttonDowned) return;
     _buttonDowned = false;
     Button::OnPointerUp(eventData);
+    // NOTE: a press that started a cool-down (Down) is still released, or the
+    // button would stay pressed and grown; only the click is held back.
+    if (_coolDowned) {
+        if (scaleEnable) _scale.Release(transform(), scaleToValue, scaleDuration);
+        return;
+    }
     if (scaleEnable) {
         ScaleBack();
     } else if (cooldownPoint == CooldownPoint::Up) {

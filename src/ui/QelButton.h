@@ -3,7 +3,8 @@
 // it also runs out while the game is paused. cooldownPoint chooses what
 // clicks: the full click (Click), the press (Down: always cools down) or the
 // release (Up: with scaling, once the button has shrunk back, without a
-// cool-down).
+// cool-down). A press that starts a cool-down is still released (its scale
+// and pressed look go back) without a click.
 #pragma once
 
 #include "platform/core/Math.h"

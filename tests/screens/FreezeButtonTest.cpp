@@ -70,6 +70,7 @@ TEST_F(FreezeButtonTest, ThePointOfCallChoosesThePressThatFires)
         EXPECT_EQ(clicks, c.afterUp);
         Click();
         EXPECT_EQ(clicks, c.afterClick);
+        EXPECT_TRUE(button->IsCoolingDown()) << "each point freezes the button once it fired";
         Frames(2, 0.5);
     }
 }

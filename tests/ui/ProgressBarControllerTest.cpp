@@ -49,6 +49,7 @@ TEST_F(ProgressBarControllerTest, TheLabelShowsTheValueInEachFormat)
                           Case{FormatterType::Custom, "{0} pts", 5000, 1234.6f, "1,235 pts"},
                           Case{FormatterType::Custom, "", 100, 7.4f, "7"},
                           Case{FormatterType::None, "{0}%", 100, 42, "42%"},
+                          Case{FormatterType::CustomRatio, "{0}/{1}", 8, 3.2800002f, "3.28/8"},
                           Case{FormatterType::CustomRatio, "{0} of {1}", 50, 12.5f, "12.5 of 50"}}) {
         bar.SetInitializedValue(c.type, c.maximum, c.value, c.format);
         EXPECT_EQ(Label(), c.label) << c.format << " " << c.value;

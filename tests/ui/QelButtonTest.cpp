@@ -74,28 +74,6 @@ TEST_F(QelButtonTest, AnUpButtonWithScaleClicksWhenTheScaleBackEndsWithoutACoold
     EXPECT_EQ(clicks, 2) << "a quick second click is not blocked";
 }
 
-TEST_F(QelButtonTest, EachPointClicksOnceForAPressReleaseAndClick)
-{
-    button.scaleEnable = false;
-    struct Case {
-        CooldownPoint point;
-        int afterDown, afterUp, afterClick;
-    };
-    for (const Case& c : {Case{CooldownPoint::Click, 0, 0, 1}, Case{CooldownPoint::Down, 1, 1, 1},
-                          Case{CooldownPoint::Up, 0, 1, 1}}) {
-        button.cooldownPoint = c.point;
-        clicks = 0;
-        Down();
-        EXPECT_EQ(clicks, c.afterDown);
-        Up();
-        EXPECT_EQ(clicks, c.afterUp);
-        Click();
-        EXPECT_EQ(clicks, c.afterClick);
-        EXPECT_TRUE(button.IsCoolingDown());
-        Frames(2, 0.5);
-    }
-}
-
 TEST_F(QelButtonTest, ASubmitClicksAndCoolsDownUnlessTurnedOffAndDisablingEndsTheCooldown)
 {
     button.OnSubmit();
@@ -120,4 +98,16 @@ TEST_F(QelButtonTest, ANotInteractableButtonIgnoresPressesAndKeepsItsScale)
     Frames(6, 0.02);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(button.transform().localScale().x, 1.0f);
+}
+
+TEST_F(QelButtonTest, ThePressThatStartsADownCooldownIsStillReleasedToItsScaleWithoutASecondClick)
+{
+    button.cooldownPoint = CooldownPoint::Down;
+    Down();
+    Frames(6, 0.02);
+    Up();
+    Frames(6, 0.02);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(button.transform().localScale().x, 1.0f, 1e-4);
+    EXPECT_FALSE(button.IsPressed());
 }
