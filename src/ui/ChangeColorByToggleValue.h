@@ -1,24 +1,18 @@
 // ChangeColorByToggleValue: colours the graphic on its own object by the
-// value of a toggle elsewhere, from the start and on every change.
+// value of a toggle elsewhere.
 #pragma once
 
-#include "platform/core/Math.h"
-#include "platform/engine/Component.h"
+#include "ui/ToggleColorBinding.h"
 
 namespace brindo {
 
-class Toggle;
-
-class ChangeColorByToggleValue : public Component {
+class ChangeColorByToggleValue : public ToggleColorBinding {
 public:
     Handle<Toggle> targetToggle;
-    Color isOnColor = Color::White();
-    Color isOffColor = Color::White();
 
-    void Start() override;
-
-private:
-    void Apply(bool isOn);
+protected:
+    [[nodiscard]] Toggle* SourceToggle() const override { return targetToggle.Get(); }
+    [[nodiscard]] Graphic* TargetGraphic() const override;
 };
 
 } // namespace brindo

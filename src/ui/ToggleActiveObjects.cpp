@@ -15,13 +15,7 @@ void ShowAll(const std::vector<Handle<GameObject>>& objects, bool show)
 
 } // namespace
 
-void ToggleActiveObjects::Start()
-{
-    Toggle* toggle = GetComponent<Toggle>();
-    if (toggle == nullptr) return;
-    ListenToToggle(*toggle, *this, &ToggleActiveObjects::ManuallyActive);
-    ManuallyActive(toggle->isOn());
-}
+void ToggleActiveObjects::Start() { FollowToggle(GetComponent<Toggle>(), *this, &ToggleActiveObjects::ManuallyActive); }
 
 void ToggleActiveObjects::ManuallyActive(bool isOn)
 {

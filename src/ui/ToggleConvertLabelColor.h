@@ -1,24 +1,18 @@
 // ToggleConvertLabelColor: colours a graphic (a toggle's label, say) by the
-// value of the toggle on its object, from the start and on every change.
+// value of the toggle on its object.
 #pragma once
 
-#include "platform/core/Math.h"
-#include "platform/engine/Component.h"
+#include "ui/ToggleColorBinding.h"
 
 namespace brindo {
 
-class Graphic;
-
-class ToggleConvertLabelColor : public Component {
+class ToggleConvertLabelColor : public ToggleColorBinding {
 public:
     Handle<Graphic> targetGraphic;
-    Color isOnColor = Color::White();
-    Color isOffColor = Color::White();
 
-    void Start() override;
-
-private:
-    void Apply(bool isOn);
+protected:
+    [[nodiscard]] Toggle* SourceToggle() const override;
+    [[nodiscard]] Graphic* TargetGraphic() const override { return targetGraphic.Get(); }
 };
 
 } // namespace brindo

@@ -8,6 +8,7 @@
 #include "ui/ChangeColorByToggleValue.h"
 #include "ui/ToggleActiveObjects.h"
 #include "ui/ToggleArray.h"
+#include "ui/ToggleGroupConvertLabelColor.h"
 #include "ui/ToggleConvertLabelColor.h"
 #include "ui/ToggleSwitchType.h"
 #include "ui/ToggleTwoButtonType.h"
@@ -56,6 +57,27 @@ TEST_F(ToggleBindingsTest, LabelColoursFollowTheToggleFromTheStart)
     toggle.SetIsOn(false);
     EXPECT_EQ(LabelOf(toggle).color, BLUE);
     EXPECT_EQ(lamp.color, RED);
+}
+
+TEST_F(ToggleBindingsTest, AGroupsLabelColoursFollowEachToggleOnceTheComponentStarts)
+{
+    canvas.SetActive(false);
+    auto& colours = canvas.AddComponent<ToggleGroupConvertLabelColor>();
+    colours.onColor = RED;
+    colours.offColor = BLUE;
+    std::vector<Toggle*> toggles;
+    for (const char* name : {"Easy", "Hard"}) {
+        toggles.push_back(&MakeToggle(name));
+        toggles.back()->targetGraphic = &LabelOf(*toggles.back());
+        colours.toggle.emplace_back(toggles.back());
+    }
+    canvas.SetActive(true);
+    Frames(1);
+    toggles[1]->SetIsOn(true);
+    EXPECT_EQ(LabelOf(*toggles[1]).color, RED);
+    toggles[1]->SetIsOn(false);
+    EXPECT_EQ(LabelOf(*toggles[1]).color, BLUE);
+    EXPECT_EQ(LabelOf(*toggles[0]).color, Text::DEFAULT_COLOR) << "colours only change with a value";
 }
 
 TEST_F(ToggleBindingsTest, ActiveObjectsShowOneSetWhileOffAndTheOtherWhileOn)
