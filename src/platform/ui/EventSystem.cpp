@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/Graphic.h"
@@ -66,7 +67,10 @@ void EventSystem::OnFrame(FramePhase phase)
 
 void EventSystem::Submit()
 {
-    ExecuteEvents::Execute<ISubmitHandler>(_selected.Get(), &ISubmitHandler::OnSubmit);
+    // A control that touches cannot reach now (under a view in transition, say) takes no submit either.
+    GameObject* selected = _selected.Get();
+    if (selected == nullptr || !CanvasGroup::AllowsRaycasts(*selected)) return;
+    ExecuteEvents::Execute<ISubmitHandler>(selected, &ISubmitHandler::OnSubmit);
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const

@@ -51,7 +51,8 @@ public:
     // The element that Enter and Space submit (the control pressed last), or null.
     [[nodiscard]] GameObject* currentSelectedGameObject() const { return _selected.Get(); }
     void SetSelectedGameObject(GameObject* selected) { _selected = selected; }
-    // Sends a submit to the selected element (Enter or Space does it in the update phase).
+    // Sends a submit to the selected element (Enter or Space does it in the update phase),
+    // unless a canvas group above it lets no touches through.
     void Submit();
 
     // Every raycast target under a screen point, topmost first.

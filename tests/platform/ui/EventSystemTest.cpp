@@ -238,6 +238,11 @@ TEST_F(EventSystemTest, EnterOrSpaceSubmitsTheControlPressedLastUntilAPressElsew
     pressKey(KeyCode::Return);
     pressKey(KeyCode::Space);
     EXPECT_EQ(secondClicks, 3);
+    auto& blocker = canvas.AddComponent<CanvasGroup>();
+    blocker.blocksRaycasts = false;
+    pressKey(KeyCode::Return);
+    EXPECT_EQ(secondClicks, 3) << "nothing reaches a control that touches cannot reach";
+    blocker.blocksRaycasts = true;
 
     Tap({500, 900});
     EXPECT_EQ(events.currentSelectedGameObject(), nullptr) << plain.name() << " is no control";
