@@ -1,6 +1,8 @@
 #include "app/GalleryScene.h"
 
+#include "app/GalleryParts.h"
 #include "app/GalleryTabCard.h"
+#include "app/GalleryWidgetsCard.h"
 
 #include "apphelpers/Palette.h"
 #include "apphelpers/AudioEnums.h"
@@ -38,29 +40,8 @@ namespace {
 
 constexpr float WORLD_UNITS_HIGH = 19.2f;  // 100 reference pixels per world unit
 
-// A titled card at a vertical band of the 1080 × 1920 canvas (top and height in reference pixels).
-RectTransform& Section(Transform& canvas, const std::string& title, float top, float height)
-{
-    Image& card = UIFactory::CreateImage(title, canvas, Sprites::Load("UI/panel"));
-    card.type = ImageType::Sliced;
-    RectTransform& rect = card.rectTransform();
-    rect.Place({0.5f, 1}, {1020, height}, {0, -top});
-    Text& label = UIFactory::CreateText("Title", rect, title, 34);
-    label.color = Palette::TEAL;
-    label.fontStyle = FontStyle::Bold;
-    label.rectTransform().Place({0, 1}, {600, 50}, {40, -18});
-    return rect;
-}
-
-Text& Label(Transform& parent, const std::string& name, const std::string& text, Vector2 anchor, Vector2 size,
-            int fontSize = 30)
-{
-    Text& label = UIFactory::CreateText(name, parent, text, fontSize);
-    label.color = Palette::INK;
-    label.alignment = TextAnchor::MiddleLeft;
-    label.rectTransform().Place(anchor, size);
-    return label;
-}
+using GalleryParts::Label;
+using GalleryParts::Section;
 
 void BuildLanguages(Transform& canvas)
 {
@@ -243,6 +224,7 @@ void GalleryScene::Build()
     BuildSounds(canvas.transform());
     BuildTray(canvas.transform());
     GalleryTabCard::Build(canvas.transform());
+    GalleryWidgetsCard::Build(canvas.transform());
 }
 
 } // namespace brindo

@@ -1,6 +1,7 @@
 // The Gallery: a development scene that shows the toolkit as a whole —
 // every widget, a line in each of the eight languages, a die tumbling on a
-// physics tray, a tween of each easing curve and a button per sound.
+// physics tray, a tween of each easing curve and a button per sound; its
+// Widgets button opens the widget library's card (GalleryWidgetsCard).
 #pragma once
 
 namespace brindo {

@@ -1,6 +1,7 @@
 #include "ui/TextNumberAnimation.h"
 
 #include "platform/async/CompletionSource.h"
+#include "platform/core/Math.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -33,8 +34,8 @@ Task<> CountRoutine(Count count, std::shared_ptr<CompletionSource<>> completion)
     count.Raise(halfway);
     float timer = 0;
     while (timer < count.duration) {
-        const double progress = static_cast<double>(timer) / count.duration;
-        count.Raise(static_cast<int>(std::floor(halfway + (count.end - halfway) * progress)));
+        const float value = Mathf::Lerp(static_cast<float>(halfway), static_cast<float>(count.end), timer / count.duration);
+        count.Raise(static_cast<int>(std::floor(value)));
         co_await Delay(TextNumberAnimation::STEP_SECONDS);
         timer += Time::DeltaTime();
     }

@@ -32,6 +32,17 @@ protected:
         return options;
     }
 
+    // A script of tests/app/scripts with its {SCREENSHOT} pointed at `screenshot`.
+    static std::string StoredScript(const std::string& name, const std::filesystem::path& screenshot)
+    {
+        std::ifstream source(std::string(BRINDO_TEST_SCRIPTS) + "/" + name);
+        std::stringstream text;
+        text << source.rdbuf();
+        std::string script = text.str();
+        script.replace(script.find("{SCREENSHOT}"), std::string("{SCREENSHOT}").size(), screenshot.string());
+        return script;
+    }
+
     std::string WriteScript(const std::string& text) const
     {
         const auto path = folder / "script.txt";
@@ -95,6 +106,15 @@ TEST_F(AppTest, ANormalStartWithoutABackendSaysSoOnceAndLittleElse)
         << written;
 }
 
+TEST_F(AppTest, TheWidgetsCardScriptOpensTheCardPressesEveryKindOfControlAndKeepsAPicture)
+{
+    const auto screenshot = folder / "widgets.png";
+    Options options = HeadlessOptions("Gallery");
+    options.script = WriteScript(StoredScript("gallery-widgets.txt", screenshot));
+    EXPECT_EQ(App(options).Run(), 0) << "every control the script taps exists";
+    EXPECT_GT(std::filesystem::file_size(screenshot), 50000u);
+}
+
 TEST_F(AppTest, AScriptThatTapsAMissingObjectFailsTheRun)
 {
     Options options = HeadlessOptions("Gallery");
@@ -109,12 +129,8 @@ TEST_F(AppTest, AnUnknownSceneIsRefused)
 
 TEST_F(AppTest, AScriptedMatchOnTheDiceTableReachesClearWithATraceThatAddsUp)
 {
-    std::ifstream source(std::string(BRINDO_TEST_SCRIPTS) + "/dicetable-match.txt");
-    std::stringstream text;
-    text << source.rdbuf();
-    std::string script = text.str();
     const auto screenshot = folder / "table.png";
-    script.replace(script.find("{SCREENSHOT}"), std::string("{SCREENSHOT}").size(), screenshot.string());
+    const std::string script = StoredScript("dicetable-match.txt", screenshot);
 
     Options options = HeadlessOptions("DiceTable");
     options.frames = 20000;

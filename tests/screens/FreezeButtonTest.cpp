@@ -62,7 +62,7 @@ TEST_F(FreezeButtonTest, ThePointOfCallChoosesThePressThatFires)
     };
     for (const Case& c : {Case{FreezeButton::PointOfCall::Click, 0, 0, 1}, Case{FreezeButton::PointOfCall::Down, 1, 1, 1},
                           Case{FreezeButton::PointOfCall::Up, 0, 1, 1}}) {
-        button->pointOfCall = c.point;
+        button->cooldownPoint = c.point;
         clicks = 0;
         Down();
         EXPECT_EQ(clicks, c.afterDown);
@@ -70,6 +70,7 @@ TEST_F(FreezeButtonTest, ThePointOfCallChoosesThePressThatFires)
         EXPECT_EQ(clicks, c.afterUp);
         Click();
         EXPECT_EQ(clicks, c.afterClick);
+        EXPECT_TRUE(button->IsCoolingDown()) << "each point freezes the button once it fired";
         Frames(2, 0.5);
     }
 }
@@ -77,7 +78,7 @@ TEST_F(FreezeButtonTest, ThePointOfCallChoosesThePressThatFires)
 TEST_F(FreezeButtonTest, WithScaleTheButtonGrowsWhilePressedAndAnUpClickFiresWhenItIsBack)
 {
     button->scaleEnable = true;
-    button->pointOfCall = FreezeButton::PointOfCall::Up;
+    button->cooldownPoint = FreezeButton::PointOfCall::Up;
     Down();
     Frames(10, 0.02);
     EXPECT_NEAR(button->transform().localScale().x, 1.2f, 1e-4);
@@ -86,7 +87,7 @@ TEST_F(FreezeButtonTest, WithScaleTheButtonGrowsWhilePressedAndAnUpClickFiresWhe
     Frames(10, 0.02);
     EXPECT_NEAR(button->transform().localScale().x, 1.0f, 1e-4);
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(button->IsFrozen()) << "a release after the scale does not freeze";
+    EXPECT_FALSE(button->IsCoolingDown()) << "a release after the scale does not freeze";
 }
 
 TEST_F(FreezeButtonTest, TheTintReachesEveryGraphicBelowTheTarget)
@@ -95,7 +96,7 @@ TEST_F(FreezeButtonTest, TheTintReachesEveryGraphicBelowTheTarget)
     button->colors.fadeDuration = 0;
     button->interactable = false;
     Frames(2);
-    for (Graphic* graphic : button->Graphics()) EXPECT_EQ(graphic->tint(), button->colors.disabledColor);
+    for (const Handle<Graphic>& graphic : button->Graphics()) EXPECT_EQ(graphic->tint(), button->colors.disabledColor);
 }
 
 } // namespace

@@ -80,6 +80,15 @@ void DrawList::AddQuad(const DrawSource& source, const std::array<Vector2, 4>& s
     command.clip = clip;
 }
 
+void DrawList::AddBlur(const std::array<Vector2, 4>& screenCorners, float radius, Color color, int clip)
+{
+    const std::size_t before = _commands.size();
+    AddQuad({}, screenCorners, {}, color, clip);
+    if (_commands.size() == before) return;
+    _commands.back().kind = DrawKind::Blur;
+    _commands.back().blurRadius = radius;
+}
+
 void DrawList::AddMesh(const DrawSource& source, std::span<const MeshVertex> vertices, Color color, int clip)
 {
     const SDL_Color sdlColor = ToSdlColor(color);

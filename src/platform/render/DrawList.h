@@ -55,7 +55,8 @@ struct MeshVertex {
     Vector2 uv;
 };
 
-enum class DrawKind : std::uint8_t { Quad, Mesh };
+// Blur: what is drawn under the quad so far, blurred and tinted (the Blur material).
+enum class DrawKind : std::uint8_t { Quad, Mesh, Blur };
 
 struct DrawCommand {
     DrawKind kind = DrawKind::Quad;
@@ -67,6 +68,7 @@ struct DrawCommand {
     int clip = -1;
     int firstVertex = 0;
     int vertexCount = 0;
+    float blurRadius = 0;  // target pixels
 };
 
 class DrawList {
@@ -85,6 +87,9 @@ public:
     // quads outside the target or their clip rectangle, add nothing.
     void AddQuad(const DrawSource& source, const std::array<Vector2, 4>& screenCorners, UvRect uv, Color color,
                  int clip);
+    // What lies under the quad (axis-aligned bounds of these corners) blurred
+    // by `radius` target pixels and tinted by `color`.
+    void AddBlur(const std::array<Vector2, 4>& screenCorners, float radius, Color color, int clip);
     // Triangles of a picture, three vertices each, in screen pixels.
     void AddMesh(const DrawSource& source, std::span<const MeshVertex> vertices, Color color, int clip);
 

@@ -1,5 +1,8 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/render/Blur.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace brindo {
@@ -116,6 +119,8 @@ void Renderer::Render(const DrawList& list, Color background)
         if (clip >= 0 && IsEmpty(list.clips()[static_cast<std::size_t>(clip)])) continue;
         if (command.kind == DrawKind::Mesh) {
             DrawMesh(command, list);
+        } else if (command.kind == DrawKind::Blur) {
+            DrawBlur(command, clip >= 0 ? &list.clips()[static_cast<std::size_t>(clip)] : nullptr);
         } else {
             DrawQuad(command);
         }
@@ -236,6 +241,43 @@ void Renderer::FillSolid(const DrawCommand& command)
                                     {{c[2].x, c[2].y}, color, {1, 1}}, {{c[3].x, c[3].y}, color, {0, 1}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_renderer.get(), nullptr, vertices, 4, indices, 6);
+}
+
+void Renderer::DrawBlur(const DrawCommand& command, const SDL_Rect* clip)
+{
+    const Rect bounds = BoundsOf(command.corners);
+    const SDL_Point output = OutputSize();
+    SDL_Rect area{static_cast<int>(std::floor(bounds.x)), static_cast<int>(std::floor(bounds.y)), 0, 0};
+    area.w = static_cast<int>(std::ceil(bounds.XMax())) - area.x;
+    area.h = static_cast<int>(std::ceil(bounds.YMax())) - area.y;
+    const SDL_Rect screen{0, 0, output.x, output.y};
+    if (!SDL_IntersectRect(&area, &screen, &area)) return;
+    if (clip != nullptr && !SDL_IntersectRect(&area, clip, &area)) return;
+    _blurPixels.resize(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
+    if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888, _blurPixels.data(), area.w * 4) != 0) {
+        return;
+    }
+    BoxBlur(_blurPixels, area.w, area.h, static_cast<int>(std::lround(command.blurRadius)));
+    SDL_Texture* texture = BlurTexture(area.w, area.h);
+    if (texture == nullptr) return;
+    const SDL_Rect source{0, 0, area.w, area.h};
+    SDL_UpdateTexture(texture, &source, _blurPixels.data(), area.w * 4);
+    SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
+    SDL_SetTextureAlphaMod(texture, command.color.a);
+    ++_stats.drawCalls;
+    SDL_RenderCopy(_renderer.get(), texture, &source, &area);
+}
+
+SDL_Texture* Renderer::BlurTexture(int width, int height)
+{
+    int haveWidth = 0;
+    int haveHeight = 0;
+    if (_blurTexture) SDL_QueryTexture(_blurTexture.get(), nullptr, nullptr, &haveWidth, &haveHeight);
+    if (haveWidth >= width && haveHeight >= height) return _blurTexture.get();
+    _blurTexture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         std::max(width, haveWidth), std::max(height, haveHeight)));
+    if (_blurTexture) SDL_SetTextureBlendMode(_blurTexture.get(), SDL_BLENDMODE_BLEND);
+    return _blurTexture.get();
 }
 
 void Renderer::DrawMesh(const DrawCommand& command, const DrawList& list)

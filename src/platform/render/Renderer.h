@@ -7,6 +7,9 @@
 #include "platform/render/SdlPointers.h"
 #include "platform/render/TextureCache.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace brindo {
 
 struct RenderStats {
@@ -56,6 +59,9 @@ private:
     void DrawQuad(const DrawCommand& command);
     void DrawMesh(const DrawCommand& command, const DrawList& list);
     void FillSolid(const DrawCommand& command);
+    // Reads back the pixels under the quad, blurs them and draws them over themselves, tinted.
+    void DrawBlur(const DrawCommand& command, const SDL_Rect* clip);
+    [[nodiscard]] SDL_Texture* BlurTexture(int width, int height);
 
     // Applies the quad's colour and draws its texture, one to one when it is drawn at its own size.
     void CopyTexture(SDL_Texture* texture, const DrawCommand& command);
@@ -63,6 +69,8 @@ private:
     RendererPtr _renderer;
     TextureCache<SpriteKey, SpriteKeyHash> _sprites;
     TextureCache<TextSettings, TextSettingsHash> _texts;
+    TexturePtr _blurTexture;
+    std::vector<std::uint32_t> _blurPixels;
     RenderStats _stats;
 };
 

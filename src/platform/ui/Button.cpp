@@ -4,6 +4,8 @@ namespace brindo {
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }
 
+void Button::OnSubmit() { Press(); }
+
 void Button::Press()
 {
     if (!isActiveAndEnabled() || !IsInteractable()) return;

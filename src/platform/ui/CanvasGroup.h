@@ -21,6 +21,8 @@ public:
 
     // Whether the enabled groups on the object and above it allow interaction.
     [[nodiscard]] static bool AllowsInteraction(const GameObject& object);
+    // Whether the enabled groups on the object and above it let touches reach it.
+    [[nodiscard]] static bool AllowsRaycasts(const GameObject& object);
 
     [[nodiscard]] Color GetTweenColor() const override { return Color::White().WithAlpha(alpha); }
     void SetTweenColor(Color color) override { alpha = color.a; }

@@ -57,6 +57,13 @@ public:
     virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 
+// Enter or Space on the element the event system has selected (the control pressed last).
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit() = 0;
+};
+
 class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;

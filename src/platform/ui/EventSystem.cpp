@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/Graphic.h"
@@ -60,6 +61,16 @@ void EventSystem::OnFrame(FramePhase phase)
 {
     if (phase != FramePhase::Update) return;
     Process(_engine.input().touches());
+    const InputState& input = _engine.input();
+    if (sendNavigationEvents && (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Space))) Submit();
+}
+
+void EventSystem::Submit()
+{
+    // A control that touches cannot reach now (under a view in transition, say) takes no submit either.
+    GameObject* selected = _selected.Get();
+    if (selected == nullptr || !CanvasGroup::AllowsRaycasts(*selected)) return;
+    ExecuteEvents::Execute<ISubmitHandler>(selected, &ISubmitHandler::OnSubmit);
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const
@@ -146,6 +157,8 @@ void EventSystem::Press(PointerEventData& pointer, GameObject* over)
     pointer.useDragThreshold = true;
     pointer.pointerCurrentRaycast = over;
     EnterAndExit(pointer, over);
+    // A press elsewhere than the selected control ends the selection; a control selects itself when pressed.
+    if (ExecuteEvents::GetEventHandler<ISubmitHandler>(over) != _selected.Get()) _selected = nullptr;
 
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, pointer,
                                                                                &IPointerDownHandler::OnPointerDown);

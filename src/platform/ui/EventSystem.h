@@ -6,7 +6,8 @@
 // a drag begins once the touch has moved pixelDragThreshold pixels from
 // where it was pressed (a drag that begins elsewhere than the press
 // releases the press, so scrolling a list does not click its buttons).
-// It runs in the update phase of every frame while it lives.
+// A pressed control becomes the selected element; Enter or Space submits
+// it (a button clicks, a toggle flips). It runs in the update phase of every frame while it lives.
 #pragma once
 
 #include "platform/engine/Engine.h"
@@ -40,10 +41,19 @@ public:
     int pixelDragThreshold = DEFAULT_DRAG_THRESHOLD;
     // While off, touches reach no element (touches that were down are cancelled).
     bool sendPointerEvents = true;
+    // While off, Enter and Space submit nothing.
+    bool sendNavigationEvents = true;
 
     void OnFrame(FramePhase phase) override;
     // Dispatches the events of these touches (the update phase does it with the frame's touches).
     void Process(const std::vector<Touch>& touches);
+
+    // The element that Enter and Space submit (the control pressed last), or null.
+    [[nodiscard]] GameObject* currentSelectedGameObject() const { return _selected.Get(); }
+    void SetSelectedGameObject(GameObject* selected) { _selected = selected; }
+    // Sends a submit to the selected element (Enter or Space does it in the update phase),
+    // unless a canvas group above it lets no touches through.
+    void Submit();
 
     // Every raycast target under a screen point, topmost first.
     void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
@@ -62,6 +72,7 @@ private:
     Engine& _engine;
     EventSystem* _previous = nullptr;
     std::map<int, PointerEventData> _pointers;
+    Handle<GameObject> _selected;
 };
 
 } // namespace brindo

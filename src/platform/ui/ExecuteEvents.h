@@ -31,9 +31,9 @@ template <typename Handler>
     return nullptr;
 }
 
-// Calls every handler on the object; false when there was none.
-template <typename Handler>
-bool Execute(GameObject* target, PointerEventData& eventData, void (Handler::*method)(PointerEventData&))
+// Calls `call` with every handler on the object; false when there was none.
+template <typename Handler, typename Call>
+bool ForEachHandler(GameObject* target, Call call)
 {
     if (target == nullptr || !target->activeInHierarchy()) return false;
     std::vector<Handle<Component>> handlers;
@@ -45,9 +45,23 @@ bool Execute(GameObject* target, PointerEventData& eventData, void (Handler::*me
     for (const Handle<Component>& handle : handlers) {
         Component* component = handle.Get();
         if (component == nullptr || !component->isActiveAndEnabled()) continue;
-        (ComponentCast<Handler>(component)->*method)(eventData);
+        call(*ComponentCast<Handler>(component));
     }
     return !handlers.empty();
+}
+
+// Calls every handler on the object; false when there was none.
+template <typename Handler>
+bool Execute(GameObject* target, PointerEventData& eventData, void (Handler::*method)(PointerEventData&))
+{
+    return ForEachHandler<Handler>(target, [&](Handler& handler) { (handler.*method)(eventData); });
+}
+
+// The same for events without pointer data (submit).
+template <typename Handler>
+bool Execute(GameObject* target, void (Handler::*method)())
+{
+    return ForEachHandler<Handler>(target, [&](Handler& handler) { (handler.*method)(); });
 }
 
 // Calls the handlers of the first object from `root` upwards that has any; returns that object.

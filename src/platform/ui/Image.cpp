@@ -82,6 +82,10 @@ void Image::AppendTo(const GraphicContext& context)
 {
     const Rect rect = DrawRect();
     if (rect.width <= 0 || rect.height <= 0) return;
+    if (material && material->shader() == MaterialShader::Blur) {
+        AppendBlur(context, rect);
+        return;
+    }
     switch (type) {
     case ImageType::Simple: AppendSimple(context, rect); break;
     case ImageType::Sliced: AppendSliced(context, rect); break;
@@ -89,13 +93,22 @@ void Image::AppendTo(const GraphicContext& context)
     }
 }
 
-void Image::AppendQuad(const GraphicContext& context, const DrawSource& source, Rect local, UvRect uv) const
+std::array<Vector2, 4> Image::ScreenCorners(Rect local) const
 {
     const RectTransform& rect = rectTransform();
-    const std::array<Vector2, 4> corners = {
-        rect.TransformPoint({local.x, local.y}).Xy(), rect.TransformPoint({local.x, local.YMax()}).Xy(),
-        rect.TransformPoint({local.XMax(), local.YMax()}).Xy(), rect.TransformPoint({local.XMax(), local.y}).Xy()};
-    context.list.AddQuad(source, corners, uv, DrawColor(color, context.alpha), context.clip);
+    return {rect.TransformPoint({local.x, local.y}).Xy(), rect.TransformPoint({local.x, local.YMax()}).Xy(),
+            rect.TransformPoint({local.XMax(), local.YMax()}).Xy(), rect.TransformPoint({local.XMax(), local.y}).Xy()};
+}
+
+void Image::AppendQuad(const GraphicContext& context, const DrawSource& source, Rect local, UvRect uv) const
+{
+    context.list.AddQuad(source, ScreenCorners(local), uv, DrawColor(color, context.alpha), context.clip);
+}
+
+void Image::AppendBlur(const GraphicContext& context, Rect rect) const
+{
+    const float radius = material->GetFloat(Material::BLUR_SIZE) * context.pixelsPerUnit;
+    context.list.AddBlur(ScreenCorners(rect), radius, DrawColor(color, context.alpha), context.clip);
 }
 
 void Image::AppendSimple(const GraphicContext& context, Rect rect) const

@@ -3,9 +3,12 @@
 // (or fit it, with preserveAspect); sliced images keep the sprite's border
 // (its data-slice) at its size and stretch the middle; filled images show
 // fillAmount of the sprite, horizontally, vertically or as a clock hand sweep.
+// With the Blur material an image shows what is drawn behind it, blurred
+// by the material's "_Size" (canvas units) and tinted by its colour.
 #pragma once
 
 #include "platform/render/DrawList.h"
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 
@@ -23,6 +26,7 @@ enum class Origin360 { Bottom, Right, Top, Left };
 class Image : public Graphic {
 public:
     std::shared_ptr<Sprite> sprite;
+    std::shared_ptr<Material> material;
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
     FillMethod fillMethod = FillMethod::Radial360;
@@ -44,7 +48,9 @@ private:
     // Sprite pixels per canvas unit, given the canvas's reference pixels per unit.
     [[nodiscard]] float SpritePixelsPerUnit(float referencePixelsPerUnit) const;
     void AppendQuad(const GraphicContext& context, const DrawSource& source, Rect local, UvRect uv) const;
+    [[nodiscard]] std::array<Vector2, 4> ScreenCorners(Rect local) const;
     void AppendSimple(const GraphicContext& context, Rect rect) const;
+    void AppendBlur(const GraphicContext& context, Rect rect) const;
     void AppendSliced(const GraphicContext& context, Rect rect) const;
     void AppendFilled(const GraphicContext& context, Rect rect) const;
     void AppendRadial(const GraphicContext& context, const DrawSource& source, Rect rect) const;

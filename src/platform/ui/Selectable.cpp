@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 
 namespace brindo {
 namespace {
@@ -45,6 +46,9 @@ void Selectable::Update()
 
 void Selectable::OnPointerDown(PointerEventData&)
 {
+    if (EventSystem* events = EventSystem::current(); events != nullptr && IsInteractable()) {
+        events->SetSelectedGameObject(&gameObject());
+    }
     _pointerDown = true;
     EvaluateAndTransition(false);
 }

@@ -41,10 +41,13 @@ void Toggle::PlayEffect(bool instant)
     if (Graphic* mark = graphic.Get()) mark->CrossFadeAlpha(_isOn ? 1.0f : 0.0f, instant ? 0 : FADE_SECONDS, true);
 }
 
-void Toggle::OnPointerClick(PointerEventData&)
+void Toggle::OnPointerClick(PointerEventData&) { InternalToggle(); }
+
+void Toggle::OnSubmit() { InternalToggle(); }
+
+void Toggle::InternalToggle()
 {
-    if (!isActiveAndEnabled() || !IsInteractable()) return;
-    SetIsOn(!_isOn);
+    if (MayToggle()) SetIsOn(!_isOn);
 }
 
 void Toggle::OnEnable()

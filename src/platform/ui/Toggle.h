@@ -1,5 +1,5 @@
-// Toggle: an on/off control. A click flips it; its graphic (the check mark)
-// fades in when on and out when off. In a ToggleGroup, turning one toggle
+// Toggle: an on/off control. A click or a submit flips it; its graphic (the
+// check mark) fades in when on and out when off. In a ToggleGroup, turning one toggle
 // on turns the others off.
 #pragma once
 
@@ -12,7 +12,7 @@ class ToggleGroup;
 
 enum class ToggleTransition { None, Fade };
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     static constexpr float FADE_SECONDS = 0.1f;
 
@@ -31,17 +31,24 @@ public:
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(PointerEventData& eventData) override;
+    void OnSubmit() override;
 
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+protected:
+    // Shows the value (the check mark's fade); `instant` skips the fade.
+    virtual void PlayEffect(bool instant);
+    // Whether a click or a submit may flip the toggle now (it is active and interactable).
+    [[nodiscard]] virtual bool MayToggle() const { return isActiveAndEnabled() && IsInteractable(); }
 
 private:
     friend class ToggleGroup;
 
     void Set(bool value, bool notify);
     void SetToggleGroup(ToggleGroup* group, bool setMember);
-    void PlayEffect(bool instant);
+    void InternalToggle();
 
     bool _isOn = false;
     Handle<ToggleGroup> _group;

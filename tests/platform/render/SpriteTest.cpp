@@ -1,6 +1,7 @@
 #include "SpriteFixtures.h"
 
 #include "platform/core/Debug.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/render/Sprites.h"
 
 #include <SDL_image.h>
@@ -101,4 +102,24 @@ TEST(Sprites, UnloadingForgetsOnlyTheSpritesNothingElseHolds)
     EXPECT_EQ(Sprites::UnloadUnused(), 0);
     kept.reset();
     EXPECT_EQ(Sprites::UnloadUnused(), 1);
+}
+
+TEST(SpriteAtlas, AnAtlasNamesSpritesByTheirResourcePathsAndABrokenListIsRefused)
+{
+    brindo::testing::TempAssets assets;
+    assets.Write("UI/star_full", SolidSvg("#ffcc00", 64, 60));
+    std::filesystem::create_directories(assets.root() / "atlases");
+    std::ofstream(assets.root() / "atlases" / "Stars.json") << R"({"sprites": {"star_on": "UI/star_full"}})";
+    std::ofstream(assets.root() / "atlases" / "Broken.json") << R"({"sprites": ["UI/star_full"]})";
+
+    const std::shared_ptr<SpriteAtlas> atlas = SpriteAtlas::Load("Stars");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->spriteCount(), 1);
+    const std::shared_ptr<Sprite> star = atlas->GetSprite("star_on");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->size(), (Vector2{64, 60}));
+    EXPECT_EQ(atlas->GetSprite("star_off"), nullptr);
+
+    EXPECT_EQ(SpriteAtlas::Load("Broken"), nullptr);
+    EXPECT_EQ(SpriteAtlas::Load("Missing"), nullptr);
 }

@@ -180,3 +180,26 @@ TEST_F(DrawTest, ElementsOutsideTheScreenOrTheirMaskAddNoCommands)
     DrawSystem::Build(list);
     EXPECT_EQ(list.commands().size(), 2u);
 }
+
+TEST_F(DrawTest, ABlurImageBlursWhatIsDrawnBehindItAndLeavesTheRestSharp)
+{
+    // A red left half and a black right half meeting at x = 540, under a blur pane over the middle.
+    Image& left = Box("Left", {270, 960}, {540, 1920});
+    left.color = Color::Red();
+    Image& right = Box("Right", {810, 960}, {540, 1920});
+    right.color = Color::Black();
+    Image& pane = Box("Pane", {540, 1400}, {400, 400});
+    pane.material = Material::Blur();
+    pane.material->SetFloat("_Size", 30);
+    Frames(1);
+
+    const Rgba edge = At({540, 1400});
+    EXPECT_GT(edge.r, 60) << "red spreads across the edge";
+    EXPECT_LT(edge.r, 200);
+    EXPECT_EQ(At({400, 1400}), RED) << "far from the edge inside the pane";
+    EXPECT_EQ(At({541, 900}), BLACK) << "outside the pane the edge stays sharp";
+    EXPECT_EQ(At({539, 900}), RED);
+
+    pane.material->SetFloat("_Size", 0);
+    EXPECT_EQ(At({541, 1400}), BLACK) << "no blur at size 0";
+}

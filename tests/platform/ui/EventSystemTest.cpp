@@ -212,3 +212,41 @@ TEST_F(EventSystemTest, APointerIsOverTheInterfaceOnlyWhileItTouchesAnElement)
     engine.input().Move(0, {900, 900});
     EXPECT_FALSE(events.IsPointerOverGameObject(0));
 }
+
+TEST_F(EventSystemTest, EnterOrSpaceSubmitsTheControlPressedLastUntilAPressElsewhere)
+{
+    Image& first = Box("First", {300, 300});
+    Image& second = Box("Second", {700, 300});
+    Image& plain = Box("Plain", {500, 900});
+    int firstClicks = 0;
+    int secondClicks = 0;
+    first.gameObject().AddComponent<Button>().onClick.AddListener([&] { ++firstClicks; });
+    second.gameObject().AddComponent<Button>().onClick.AddListener([&] { ++secondClicks; });
+    Frames(1);
+
+    auto pressKey = [&](KeyCode key) {
+        engine.input().KeyDown(key);
+        Frames(1);
+        engine.input().KeyUp(key);
+        Frames(1);
+    };
+    pressKey(KeyCode::Return);
+    EXPECT_EQ(firstClicks + secondClicks, 0) << "nothing is selected yet";
+
+    Tap({700, 300});
+    EXPECT_EQ(events.currentSelectedGameObject(), &second.gameObject());
+    pressKey(KeyCode::Return);
+    pressKey(KeyCode::Space);
+    EXPECT_EQ(secondClicks, 3);
+    auto& blocker = canvas.AddComponent<CanvasGroup>();
+    blocker.blocksRaycasts = false;
+    pressKey(KeyCode::Return);
+    EXPECT_EQ(secondClicks, 3) << "nothing reaches a control that touches cannot reach";
+    blocker.blocksRaycasts = true;
+
+    Tap({500, 900});
+    EXPECT_EQ(events.currentSelectedGameObject(), nullptr) << plain.name() << " is no control";
+    pressKey(KeyCode::Space);
+    EXPECT_EQ(secondClicks, 3);
+    EXPECT_EQ(firstClicks, 0);
+}
