@@ -45,6 +45,8 @@ public:
     Localization& operator=(const Localization&) = delete;
 
     [[nodiscard]] const std::string& CurrentLanguage() const { return _languages[_current].language.name; }
+    // The current language's code ("ja", "zh-Hans"): a BCP 47 tag.
+    [[nodiscard]] const std::string& CurrentLanguageCode() const { return _languages[_current].language.code; }
     // Makes the named language current and tells LanguageChanged when it differs from
     // the current one. An unknown name is logged and changes nothing (false).
     bool SetCurrentLanguage(std::string_view languageName);

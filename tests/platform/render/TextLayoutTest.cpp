@@ -1,3 +1,5 @@
+#include "platform/core/AssetPaths.h"
+#include "platform/localization/Localization.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/RichText.h"
 #include "platform/render/TextLayout.h"
@@ -24,6 +26,27 @@ TextSettings Settings(std::string text, float wrapWidth = 0)
     settings.wrapWidth = wrapWidth;
     return settings;
 }
+
+// The lines of a block without colour tags (one run each), top to bottom.
+std::vector<std::string> LinesOf(const TextBlock& block)
+{
+    std::vector<std::string> lines;
+    for (const TextRun& run : block.runs) lines.push_back(run.text);
+    return lines;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\n'; }
+
+std::u32string CodePoints(std::string_view text)
+{
+    std::u32string codePoints;
+    for (std::size_t i = 0; i < text.size();) codePoints += NextCodePoint(text, i);
+    return codePoints;
+}
+
+// Japanese and Chinese: what may not start a line (closing punctuation, small kana, "ー") and what may not end one.
+const std::u32string NEVER_FIRST = U"。、，．：；？！）」』】〕〉》］｝ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ・";
+const std::u32string NEVER_LAST = U"「『（【〔〈《［｛";
 
 } // namespace
 
@@ -111,7 +134,7 @@ TEST(TextLayout, LinesBreakAtSpacesAtNewLinesAndInsideOverlongWords)
         {"alpha beta gamma", twoWords, 2},
         {"alpha\nbeta", 0, 2},
         {"alpha\n\nbeta", 0, 3},
-        {"abcdefghijklmnop", static_cast<float>(Width("abcde")) + 1, 4},
+        {"mmmmmmmmmmmmmmmm", static_cast<float>(Width("mmmmm")) + 1, 4},
         {"日本語のテキスト", static_cast<float>(Width("日本語")) + 1, 3},
         {"tiếng Việt tiếng Việt", static_cast<float>(Width("tiếng Việt")) + 1, 2},
     };
@@ -154,4 +177,49 @@ TEST(TextLayout, TextsThatDifferOnlyInColourShareOneRasterUnlessTagsColourThem)
 
     red.text = white.text = "<color=#00FF00>+</color>score";
     EXPECT_FALSE(LayoutText(red)->settings == LayoutText(white)->settings);
+}
+
+TEST(TextLayout, TheTutorialsTextsKeepEachLanguagesLineBreakingRulesAtNarrowWidths)
+{
+    for (const LocalizationLanguage& language : Localization::GameLanguages()) {
+        const LocalizationTable table = LocalizationTable::Load(AssetsRoot() / "localization" / (language.code + ".json"));
+        const bool ideographic = language.code == "ja" || language.code == "zh-Hans";
+        const bool spacesOnly = language.code == "ko" || language.code == "vi";
+        for (int page = 0; page < 5; ++page) {
+            const std::string* pattern = table.Find("TUTORIAL/TUTORIAL_INFO_" + std::to_string(page));
+            ASSERT_NE(pattern, nullptr) << language.code << " " << page;
+            const std::string arguments[] = {"300"};
+            const std::string text = FormatText(*pattern, arguments);
+            // The tutorial popup's 23 px explanation in its 400 px box on a 540 × 960 screen, and narrower
+            // boxes that every word still fits in.
+            for (float width : {400.0f, 240.0f, 160.0f}) {
+                TextSettings settings = Settings(text, width);
+                settings.fontSize = 23;
+                settings.language = language.code;
+                const auto block = LayoutText(settings);
+                const std::string where = language.code + " page " + std::to_string(page) + " at " + std::to_string(width);
+                EXPECT_LE(block->width, width + 0.5f) << where;
+                std::size_t at = 0;
+                std::string previous;
+                for (const std::string& line : LinesOf(*block)) {
+                    ASSERT_FALSE(line.empty()) << where;
+                    const std::size_t lineStart = at;
+                    while (at < text.size() && IsSpace(text[at])) ++at;
+                    ASSERT_EQ(text.compare(at, line.size(), line), 0) << where << ": \"" << line << "\" is not the text's next part";
+                    if (!previous.empty() && ideographic) {
+                        EXPECT_EQ(NEVER_FIRST.find(CodePoints(line).front()), std::u32string::npos) << where << ": " << line;
+                        EXPECT_EQ(NEVER_LAST.find(CodePoints(previous).back()), std::u32string::npos) << where << ": " << previous;
+                    }
+                    // Korean and Vietnamese break at spaces only; the Latin languages also after a hyphen ("segurá-lo").
+                    const bool afterHyphen = !previous.empty() && previous.back() == '-' && !spacesOnly;
+                    if (!previous.empty() && !ideographic && !afterHyphen) {
+                        EXPECT_GT(at, lineStart) << where << ": a break that is not at a space, before \"" << line << "\"";
+                    }
+                    at += line.size();
+                    previous = line;
+                }
+                EXPECT_EQ(at, text.size()) << where;
+            }
+        }
+    }
 }
