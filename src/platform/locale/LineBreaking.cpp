@@ -134,14 +134,10 @@ std::vector<Opportunity> Opportunities(std::string_view text, std::string_view l
 
 class LineFitter {
 public:
-    LineFitter(std::string_view text, float maxWidth, const MeasureText& measure, Utf8Text& utf8)
-        : _text(text), _maxWidth(maxWidth), _measure(measure), _utf8(utf8)
+    LineFitter(std::string_view text, const std::vector<Opportunity>& opportunities, float maxWidth,
+               const MeasureText& measure, Utf8Text& utf8)
+        : _text(text), _opportunities(opportunities), _maxWidth(maxWidth), _measure(measure), _utf8(utf8)
     {
-    }
-
-    [[nodiscard]] bool Fits(std::size_t begin, std::size_t end) const
-    {
-        return end <= begin || _maxWidth <= 0 || _measure(begin, end) <= _maxWidth;
     }
 
     // Where a line from begin that breaks before `position` ends: before its trailing spaces and line break.
@@ -157,8 +153,40 @@ public:
         return position;
     }
 
+    // The content end of a line from begin that breaks at opportunity `index`.
+    [[nodiscard]] std::size_t LineEnd(std::size_t begin, std::size_t index) const
+    {
+        return ContentEnd(begin, _opportunities[index].position);
+    }
+
+    // One past the furthest opportunity in [next, last] at which a line from begin fits
+    // (next when none does). The line's parts between opportunities, each with its
+    // trailing spaces, are measured one by one and summed, which is cheap; the line
+    // chosen is then measured whole, as kerning where the parts meet may widen it.
+    [[nodiscard]] std::size_t FittingEnd(std::size_t begin, std::size_t next, std::size_t last) const
+    {
+        if (_maxWidth <= 0) return last + 1;
+        std::size_t end = next;
+        std::size_t partBegin = begin;
+        float width = 0;
+        for (; end <= last; ++end) {
+            const std::size_t position = _opportunities[end].position;
+            const float withPart = width + Width(partBegin, position);
+            if (withPart > _maxWidth) {
+                // Spaces at the end of a line take no room.
+                const std::size_t contentEnd = ContentEnd(partBegin, position);
+                if (contentEnd < position && width + Width(partBegin, contentEnd) <= _maxWidth) ++end;
+                break;
+            }
+            width = withPart;
+            partBegin = position;
+        }
+        while (end > next && !Fits(begin, LineEnd(begin, end - 1))) --end;
+        return end;
+    }
+
     // The furthest character boundary in (begin, end] at which a line from begin fits; at least one character.
-    [[nodiscard]] std::size_t SplitInside(std::size_t begin, std::size_t end)
+    [[nodiscard]] std::size_t SplitInside(std::size_t begin, std::size_t end) const
     {
         icu::BreakIterator& characters = CharacterIterator();
         _utf8.SetTo(characters);
@@ -182,7 +210,14 @@ public:
     }
 
 private:
+    [[nodiscard]] float Width(std::size_t begin, std::size_t end) const
+    {
+        return end > begin ? _measure(begin, end) : 0;
+    }
+    [[nodiscard]] bool Fits(std::size_t begin, std::size_t end) const { return Width(begin, end) <= _maxWidth; }
+
     std::string_view _text;
+    const std::vector<Opportunity>& _opportunities;
     float _maxWidth;
     const MeasureText& _measure;
     Utf8Text& _utf8;
@@ -195,41 +230,25 @@ std::vector<LineRange> BreakLines(std::string_view text, std::string_view langua
 {
     Utf8Text utf8(text);
     const std::vector<Opportunity> opportunities = Opportunities(text, language, utf8);
-    LineFitter fitter(text, maxWidth, measure, utf8);
+    const LineFitter fitter(text, opportunities, maxWidth, measure, utf8);
     std::vector<LineRange> lines;
     std::size_t begin = 0;
     std::size_t next = 0;  // the first opportunity after begin
     auto endLineAt = [&](std::size_t index) {
-        lines.push_back({begin, fitter.ContentEnd(begin, opportunities[index].position)});
+        lines.push_back({begin, fitter.LineEnd(begin, index)});
         begin = opportunities[index].position;
         next = index + 1;
     };
     while (next < opportunities.size()) {
         std::size_t last = next;  // the paragraph's end: its line break or the end of the text
         while (last + 1 < opportunities.size() && !opportunities[last].mandatory) ++last;
-        auto fits = [&](std::size_t index) {
-            return fitter.Fits(begin, fitter.ContentEnd(begin, opportunities[index].position));
-        };
-        if (fits(last)) {
-            endLineAt(last);
+        const std::size_t end = fitter.FittingEnd(begin, next, last);
+        if (end > next) {
+            endLineAt(end - 1);
             continue;
         }
-        // The furthest opportunity before the paragraph's end at which the line still fits.
-        std::size_t low = next;
-        std::size_t high = last;
-        while (low < high) {
-            const std::size_t middle = (low + high) / 2;
-            if (fits(middle)) {
-                low = middle + 1;
-            } else {
-                high = middle;
-            }
-        }
-        if (low > next) {
-            endLineAt(low - 1);
-            continue;
-        }
-        const std::size_t wordEnd = fitter.ContentEnd(begin, opportunities[next].position);
+        // A word wider than the line on its own.
+        const std::size_t wordEnd = fitter.LineEnd(begin, next);
         const std::size_t split = fitter.SplitInside(begin, wordEnd);
         if (split >= wordEnd) {
             endLineAt(next);

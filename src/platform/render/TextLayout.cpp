@@ -31,38 +31,51 @@ public:
     }
     [[nodiscard]] TTF_Font* Font(std::size_t span) const { return Fonts::Get(PixelSize(span), _spans[span].style); }
 
-    // Calls visit(span, piece) for each span's part of bytes [begin, end), in order.
+    // Calls visit(span, from, to) for each span's part [from, to) of bytes [begin, end), in order.
     template <typename Visit>
     void ForEachPiece(std::size_t begin, std::size_t end, Visit&& visit) const
     {
         for (std::size_t span = 0; span < _spans.size(); ++span) {
             const std::size_t from = std::max(begin, _starts[span]);
             const std::size_t to = std::min(end, _starts[span] + _spans[span].text.size());
-            if (from < to) visit(span, std::string_view(_text).substr(from, to - from));
+            if (from < to) visit(span, from, to);
         }
     }
 
     [[nodiscard]] int Width(std::size_t begin, std::size_t end) const
     {
         int total = 0;
-        ForEachPiece(begin, end, [&](std::size_t span, std::string_view piece) { total += Width(span, piece); });
+        ForEachPiece(begin, end, [&](std::size_t span, std::size_t from, std::size_t to) { total += Width(span, from, to); });
         return total;
     }
-    [[nodiscard]] int Width(std::size_t span, std::string_view piece) const
+    // The width of bytes [from, to) of one span. Widths are kept: the line breaker
+    // measures each line it chooses as a whole, and then so do the line's runs.
+    [[nodiscard]] int Width(std::size_t span, std::size_t from, std::size_t to) const
     {
-        _piece.assign(piece);
+        for (const Measured& measured : _measured) {
+            if (measured.from == from && measured.to == to) return measured.width;
+        }
+        _piece.assign(_text, from, to - from);
         int width = 0;
         int height = 0;
         TTF_SizeUTF8(Font(span), _piece.c_str(), &width, &height);
+        _measured.push_back({from, to, width});
         return width;
     }
 
 private:
+    struct Measured {
+        std::size_t from;
+        std::size_t to;
+        int width;
+    };
+
     const std::vector<TextSpan>& _spans;
     float _ppu;
     std::string _text;
     std::vector<std::size_t> _starts;
-    mutable std::string _piece;  // NUL-terminated copy of the part being measured
+    mutable std::string _piece;  // NUL-terminated copy of the piece being measured
+    mutable std::vector<Measured> _measured;
 };
 
 std::vector<LineRange> ChooseLines(const SpanText& text, const TextSettings& settings)
@@ -102,11 +115,11 @@ std::vector<TextRun> RunsOf(const SpanText& text, const LineRange& line, LineMet
 {
     std::vector<TextRun> runs;
     int x = 0;
-    text.ForEachPiece(line.begin, line.end, [&](std::size_t span, std::string_view piece) {
+    text.ForEachPiece(line.begin, line.end, [&](std::size_t span, std::size_t from, std::size_t to) {
         Include(metrics, text.Font(span));
         const TextSpan& style = text.Span(span);
-        runs.push_back({std::string(piece), text.PixelSize(span), style.style, style.color, x, 0});
-        x += text.Width(span, piece);
+        runs.push_back({text.text().substr(from, to - from), text.PixelSize(span), style.style, style.color, x, 0});
+        x += text.Width(span, from, to);
     });
     width = x;
     return runs;
