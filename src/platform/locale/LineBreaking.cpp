@@ -29,7 +29,8 @@ std::string_view PrimaryLanguage(std::string_view language)
 icu::Locale LineBreakLocale(std::string_view language)
 {
     UErrorCode status = U_ZERO_ERROR;
-    icu::Locale locale = icu::Locale::forLanguageTag(icu::StringPiece(language.data(), static_cast<int32_t>(language.size())), status);
+    const icu::StringPiece tag(language.data(), static_cast<int32_t>(language.size()));
+    icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
     if (U_FAILURE(status)) return icu::Locale::getRoot();
     const std::string_view primary = PrimaryLanguage(language);
     if (primary == "ja" || primary == "zh") locale.setKeywordValue("lb", "strict", status);
@@ -45,7 +46,8 @@ icu::BreakIterator& LineIterator(std::string_view language)
     auto found = cache.find(language);
     if (found == cache.end()) {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> iterator(icu::BreakIterator::createLineInstance(LineBreakLocale(language), status));
+        std::unique_ptr<icu::BreakIterator> iterator(
+            icu::BreakIterator::createLineInstance(LineBreakLocale(language), status));
         assert(U_SUCCESS(status) && iterator && "ICU's line break rules are part of its data");
         found = cache.emplace(std::string(language), std::move(iterator)).first;
     }

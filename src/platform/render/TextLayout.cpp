@@ -45,7 +45,8 @@ public:
     [[nodiscard]] int Width(std::size_t begin, std::size_t end) const
     {
         int total = 0;
-        ForEachPiece(begin, end, [&](std::size_t span, std::size_t from, std::size_t to) { total += Width(span, from, to); });
+        ForEachPiece(begin, end,
+                     [&](std::size_t span, std::size_t from, std::size_t to) { total += Width(span, from, to); });
         return total;
     }
     // The width of bytes [from, to) of one span. Widths are kept: the line breaker

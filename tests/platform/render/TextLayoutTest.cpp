@@ -179,46 +179,56 @@ TEST(TextLayout, TextsThatDifferOnlyInColourShareOneRasterUnlessTagsColourThem)
     EXPECT_FALSE(LayoutText(red)->settings == LayoutText(white)->settings);
 }
 
+namespace {
+
+// Lays the text out in a box of this width and checks its lines: each the text's next part, none wider than
+// the box, and broken where the language allows.
+void ExpectLinesKeepTheRules(const std::string& text, const std::string& language, float width)
+{
+    TextSettings settings = Settings(text, width);
+    settings.fontSize = 23;
+    settings.language = language;
+    const auto block = LayoutText(settings);
+    const std::string where = language + " at " + std::to_string(width) + ": " + text;
+    EXPECT_LE(block->width, width + 0.5f) << where;
+    const bool ideographic = language == "ja" || language == "zh-Hans";
+    const bool spacesOnly = language == "ko" || language == "vi";
+    std::size_t at = 0;
+    std::string previous;
+    for (const std::string& line : LinesOf(*block)) {
+        ASSERT_FALSE(line.empty()) << where;
+        const std::size_t lineStart = at;
+        while (at < text.size() && IsSpace(text[at])) ++at;
+        ASSERT_EQ(text.compare(at, line.size(), line), 0) << where << "\n\"" << line << "\" is not the next part";
+        if (!previous.empty() && ideographic) {
+            EXPECT_EQ(NEVER_FIRST.find(CodePoints(line).front()), std::u32string::npos) << where << "\n" << line;
+            EXPECT_EQ(NEVER_LAST.find(CodePoints(previous).back()), std::u32string::npos) << where << "\n" << previous;
+        }
+        // Korean and Vietnamese break at spaces only; the Latin languages also after a hyphen ("segurá-lo").
+        const bool afterHyphen = !previous.empty() && previous.back() == '-' && !spacesOnly;
+        if (!previous.empty() && !ideographic && !afterHyphen) {
+            EXPECT_GT(at, lineStart) << where << "\na break that is not at a space, before \"" << line << "\"";
+        }
+        at += line.size();
+        previous = line;
+    }
+    EXPECT_EQ(at, text.size()) << where;
+}
+
+} // namespace
+
 TEST(TextLayout, TheTutorialsTextsKeepEachLanguagesLineBreakingRulesAtNarrowWidths)
 {
+    const std::string arguments[] = {"300"};
     for (const LocalizationLanguage& language : Localization::GameLanguages()) {
-        const LocalizationTable table = LocalizationTable::Load(AssetsRoot() / "localization" / (language.code + ".json"));
-        const bool ideographic = language.code == "ja" || language.code == "zh-Hans";
-        const bool spacesOnly = language.code == "ko" || language.code == "vi";
+        const auto table = LocalizationTable::Load(AssetsRoot() / "localization" / (language.code + ".json"));
         for (int page = 0; page < 5; ++page) {
             const std::string* pattern = table.Find("TUTORIAL/TUTORIAL_INFO_" + std::to_string(page));
             ASSERT_NE(pattern, nullptr) << language.code << " " << page;
-            const std::string arguments[] = {"300"};
-            const std::string text = FormatText(*pattern, arguments);
             // The tutorial popup's 23 px explanation in its 400 px box on a 540 × 960 screen, and narrower
             // boxes that every word still fits in.
             for (float width : {400.0f, 240.0f, 160.0f}) {
-                TextSettings settings = Settings(text, width);
-                settings.fontSize = 23;
-                settings.language = language.code;
-                const auto block = LayoutText(settings);
-                const std::string where = language.code + " page " + std::to_string(page) + " at " + std::to_string(width);
-                EXPECT_LE(block->width, width + 0.5f) << where;
-                std::size_t at = 0;
-                std::string previous;
-                for (const std::string& line : LinesOf(*block)) {
-                    ASSERT_FALSE(line.empty()) << where;
-                    const std::size_t lineStart = at;
-                    while (at < text.size() && IsSpace(text[at])) ++at;
-                    ASSERT_EQ(text.compare(at, line.size(), line), 0) << where << ": \"" << line << "\" is not the text's next part";
-                    if (!previous.empty() && ideographic) {
-                        EXPECT_EQ(NEVER_FIRST.find(CodePoints(line).front()), std::u32string::npos) << where << ": " << line;
-                        EXPECT_EQ(NEVER_LAST.find(CodePoints(previous).back()), std::u32string::npos) << where << ": " << previous;
-                    }
-                    // Korean and Vietnamese break at spaces only; the Latin languages also after a hyphen ("segurá-lo").
-                    const bool afterHyphen = !previous.empty() && previous.back() == '-' && !spacesOnly;
-                    if (!previous.empty() && !ideographic && !afterHyphen) {
-                        EXPECT_GT(at, lineStart) << where << ": a break that is not at a space, before \"" << line << "\"";
-                    }
-                    at += line.size();
-                    previous = line;
-                }
-                EXPECT_EQ(at, text.size()) << where;
+                ExpectLinesKeepTheRules(FormatText(*pattern, arguments), language.code, width);
             }
         }
     }
