@@ -48,6 +48,7 @@ void BM_TutorialTextLayout(benchmark::State& state)
     const LocalizationLanguage& language = LanguageAt(state);
     const std::vector<std::string> texts = TutorialTexts(language.name);
     TextSettings settings;
+    settings.language = language.code;
     settings.fontSize = INFO_FONT_SIZE;
     settings.pixelsPerUnit = 0.5f;
     settings.wrapWidth = INFO_SIZE.x * settings.pixelsPerUnit;

@@ -37,6 +37,7 @@ public:
     // $BRINDO_ASSETS when set, otherwise the repository's assets folder.
     [[nodiscard]] static std::filesystem::path AssetsRoot();
     // The process-wide tables, read from AssetsRoot()/localization on first use; current language English.
+    // Its current language is the language of the game's texts (TextLanguage).
     [[nodiscard]] static Localization& Main();
 
     // Reads every language's table from the folder. The first language is the fallback and the start language.

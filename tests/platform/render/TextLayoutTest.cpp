@@ -1,10 +1,13 @@
 #include "platform/core/AssetPaths.h"
-#include "platform/localization/Localization.h"
+#include "platform/json/Json.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/RichText.h"
 #include "platform/render/TextLayout.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 using namespace brindo;
 
@@ -215,21 +218,32 @@ void ExpectLinesKeepTheRules(const std::string& text, const std::string& languag
     EXPECT_EQ(at, text.size()) << where;
 }
 
+// The tutorial's explanation of a page in a language (by its code), as the game shows it for a 300-second match.
+std::string TutorialInfo(const std::string& language, int page)
+{
+    std::ifstream file(AssetsRoot() / "localization" / (language + ".json"));
+    std::stringstream contents;
+    contents << file.rdbuf();
+    const JsonResult<JsonDocument> table = Json::Parse(contents.str());
+    EXPECT_TRUE(table) << language << ": " << table.error;
+    if (!table) return {};
+    std::string text = table.value->at("TUTORIAL").at("TUTORIAL_INFO_" + std::to_string(page)).get<std::string>();
+    if (const std::size_t placeholder = text.find("{0}"); placeholder != std::string::npos) {
+        text.replace(placeholder, 3, "300");
+    }
+    return text;
+}
+
 } // namespace
 
 TEST(TextLayout, TheTutorialsTextsKeepEachLanguagesLineBreakingRulesAtNarrowWidths)
 {
-    const std::string arguments[] = {"300"};
-    for (const LocalizationLanguage& language : Localization::GameLanguages()) {
-        const auto table = LocalizationTable::Load(AssetsRoot() / "localization" / (language.code + ".json"));
+    for (const char* language : {"en", "ko", "zh-Hans", "ja", "es", "pt", "vi", "id"}) {
         for (int page = 0; page < 5; ++page) {
-            const std::string* pattern = table.Find("TUTORIAL/TUTORIAL_INFO_" + std::to_string(page));
-            ASSERT_NE(pattern, nullptr) << language.code << " " << page;
+            const std::string text = TutorialInfo(language, page);
             // The tutorial popup's 23 px explanation in its 400 px box on a 540 × 960 screen, and narrower
             // boxes that every word still fits in.
-            for (float width : {400.0f, 240.0f, 160.0f}) {
-                ExpectLinesKeepTheRules(FormatText(*pattern, arguments), language.code, width);
-            }
+            for (float width : {400.0f, 240.0f, 160.0f}) ExpectLinesKeepTheRules(text, language, width);
         }
     }
 }
