@@ -2,10 +2,11 @@
 // given width, by the line-breaking rules of its language (ICU's line break
 // iterator). In Japanese and Chinese no line starts with closing punctuation
 // ("。", "、", "」"), a small kana or the prolonged sound mark, and none ends
-// with an opening bracket; Korean breaks at spaces only, between words as
-// Korean is set, and so do the languages written with spaces. A word wider
-// than the box on its own breaks between two characters. The text's own
-// line breaks ("\n", "\r\n", U+2028) always end a line.
+// with an opening bracket; Korean keeps its words whole, as Korean is set,
+// and breaks at spaces and punctuation, as the languages written with spaces
+// do. A word wider than the box on its own breaks between two characters
+// (grapheme clusters). The text's own line breaks ("\n", "\r\n", U+2028)
+// always end a line.
 //
 //   auto lines = BreakLines(text, "ja", 400, [&](std::size_t begin, std::size_t end) {
 //       return WidthOf(text.substr(begin, end - begin));
