@@ -3,6 +3,8 @@
 
 #include "platform/core/AssetPaths.h"
 #include "platform/core/Debug.h"
+#include "platform/locale/TextLanguage.h"
+#include "platform/rx/Subscription.h"
 
 #include <algorithm>
 #include <cassert>
@@ -24,6 +26,12 @@ std::filesystem::path Localization::AssetsRoot() { return brindo::AssetsRoot(); 
 Localization& Localization::Main()
 {
     static Localization main(AssetsRoot() / "localization");
+    // The game's texts are in this language, so their lines break by its rules.
+    static const Subscription textLanguage = [] {
+        TextLanguage::Set(main.CurrentLanguageCode());
+        return main.LanguageChanged().Subscribe(
+            [](const std::string&) { TextLanguage::Set(main.CurrentLanguageCode()); });
+    }();
     return main;
 }
 

@@ -37,6 +37,7 @@ public:
     // $BRINDO_ASSETS when set, otherwise the repository's assets folder.
     [[nodiscard]] static std::filesystem::path AssetsRoot();
     // The process-wide tables, read from AssetsRoot()/localization on first use; current language English.
+    // Its current language is the language of the game's texts (TextLanguage).
     [[nodiscard]] static Localization& Main();
 
     // Reads every language's table from the folder. The first language is the fallback and the start language.
@@ -45,6 +46,8 @@ public:
     Localization& operator=(const Localization&) = delete;
 
     [[nodiscard]] const std::string& CurrentLanguage() const { return _languages[_current].language.name; }
+    // The current language's code ("ja", "zh-Hans"): a BCP 47 tag.
+    [[nodiscard]] const std::string& CurrentLanguageCode() const { return _languages[_current].language.code; }
     // Makes the named language current and tells LanguageChanged when it differs from
     // the current one. An unknown name is logged and changes nothing (false).
     bool SetCurrentLanguage(std::string_view languageName);

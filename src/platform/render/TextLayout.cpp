@@ -1,5 +1,6 @@
 #include "platform/render/TextLayout.h"
 
+#include "platform/locale/LineBreaking.h"
 #include "platform/render/RichText.h"
 
 #include <algorithm>
@@ -10,182 +11,81 @@
 namespace brindo {
 namespace {
 
-enum class PieceKind { Word, Space, NewLine };
-
-// A piece of one span: a word, a run of spaces, a CJK character or a line break.
-struct Piece {
-    int span = 0;
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    PieceKind kind = PieceKind::Word;
-    bool breakBefore = true;  // a line may end before this piece
-    int width = 0;
-};
-
-struct Line {
-    std::vector<Piece> pieces;
-    int contentWidth = 0;  // up to the end of the last piece that is not a space
-    int width = 0;
-};
-
-bool IsCjk(char32_t c)
-{
-    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-class Measurer {
+// The spans' texts one after another (the text the lines are chosen in), and
+// the widths of its parts, each span set in its own face.
+class SpanText {
 public:
-    Measurer(const std::vector<TextSpan>& spans, float pixelsPerUnit) : _spans(spans), _ppu(pixelsPerUnit) {}
+    SpanText(const std::vector<TextSpan>& spans, float pixelsPerUnit) : _spans(spans), _ppu(pixelsPerUnit)
+    {
+        for (const TextSpan& span : spans) {
+            _starts.push_back(_text.size());
+            _text += span.text;
+        }
+    }
 
-    [[nodiscard]] int PixelSize(int span) const
+    [[nodiscard]] const std::string& text() const { return _text; }
+    [[nodiscard]] const TextSpan& Span(std::size_t span) const { return _spans[span]; }
+    [[nodiscard]] int PixelSize(std::size_t span) const
     {
         return std::max(1, static_cast<int>(std::lround(_spans[span].size * _ppu)));
     }
-    [[nodiscard]] TTF_Font* Font(int span) const { return Fonts::Get(PixelSize(span), _spans[span].style); }
-    [[nodiscard]] int Width(int span, std::size_t begin, std::size_t end) const
+    [[nodiscard]] TTF_Font* Font(std::size_t span) const { return Fonts::Get(PixelSize(span), _spans[span].style); }
+
+    // Calls visit(span, from, to) for each span's part [from, to) of bytes [begin, end), in order.
+    template <typename Visit>
+    void ForEachPiece(std::size_t begin, std::size_t end, Visit&& visit) const
     {
-        const std::string text = _spans[span].text.substr(begin, end - begin);
+        for (std::size_t span = 0; span < _spans.size(); ++span) {
+            const std::size_t from = std::max(begin, _starts[span]);
+            const std::size_t to = std::min(end, _starts[span] + _spans[span].text.size());
+            if (from < to) visit(span, from, to);
+        }
+    }
+
+    [[nodiscard]] int Width(std::size_t begin, std::size_t end) const
+    {
+        int total = 0;
+        ForEachPiece(begin, end,
+                     [&](std::size_t span, std::size_t from, std::size_t to) { total += Width(span, from, to); });
+        return total;
+    }
+    // The width of bytes [from, to) of one span. Widths are kept: the line breaker
+    // measures each line it chooses as a whole, and then so do the line's runs.
+    [[nodiscard]] int Width(std::size_t span, std::size_t from, std::size_t to) const
+    {
+        for (const Measured& measured : _measured) {
+            if (measured.from == from && measured.to == to) return measured.width;
+        }
+        _piece.assign(_text, from, to - from);
         int width = 0;
         int height = 0;
-        if (!text.empty()) TTF_SizeUTF8(Font(span), text.c_str(), &width, &height);
+        TTF_SizeUTF8(Font(span), _piece.c_str(), &width, &height);
+        _measured.push_back({from, to, width});
         return width;
     }
-    [[nodiscard]] const std::vector<TextSpan>& spans() const { return _spans; }
 
 private:
+    struct Measured {
+        std::size_t from;
+        std::size_t to;
+        int width;
+    };
+
     const std::vector<TextSpan>& _spans;
     float _ppu;
+    std::string _text;
+    std::vector<std::size_t> _starts;
+    mutable std::string _piece;  // NUL-terminated copy of the piece being measured
+    mutable std::vector<Measured> _measured;
 };
 
-PieceKind KindOf(char32_t c)
+std::vector<LineRange> ChooseLines(const SpanText& text, const TextSettings& settings)
 {
-    if (c == '\n') return PieceKind::NewLine;
-    if (c == ' ' || c == '\t') return PieceKind::Space;
-    return PieceKind::Word;
-}
-
-std::vector<Piece> SplitPieces(const Measurer& measure)
-{
-    std::vector<Piece> pieces;
-    bool previousCjk = false;
-    for (int s = 0; s < static_cast<int>(measure.spans().size()); ++s) {
-        const std::string& text = measure.spans()[s].text;
-        for (std::size_t i = 0; i < text.size();) {
-            const std::size_t begin = i;
-            const char32_t c = NextCodePoint(text, i);
-            const PieceKind kind = KindOf(c);
-            const bool cjk = IsCjk(c);
-            Piece* last = pieces.empty() ? nullptr : &pieces.back();
-            const bool extends = last != nullptr && last->span == s && last->end == begin && kind == last->kind &&
-                                 kind != PieceKind::NewLine && !cjk && !previousCjk;
-            if (extends) {
-                last->end = i;
-            } else {
-                const bool breakBefore = last == nullptr || kind != PieceKind::Word || last->kind != PieceKind::Word ||
-                                         cjk || previousCjk;
-                pieces.push_back({s, begin, i, kind, breakBefore, 0});
-            }
-            previousCjk = cjk;
-        }
-    }
-    for (Piece& piece : pieces) piece.width = measure.Width(piece.span, piece.begin, piece.end);
-    return pieces;
-}
-
-// Each code point of the pieces as a piece of its own (for words wider than a line).
-std::vector<Piece> SplitCharacters(const Measurer& measure, const std::vector<Piece>& unit)
-{
-    std::vector<Piece> characters;
-    for (const Piece& piece : unit) {
-        const std::string& text = measure.spans()[piece.span].text;
-        for (std::size_t i = piece.begin; i < piece.end;) {
-            const std::size_t begin = i;
-            (void)NextCodePoint(text, i);
-            characters.push_back({piece.span, begin, i, piece.kind, true, measure.Width(piece.span, begin, i)});
-        }
-    }
-    return characters;
-}
-
-std::size_t CodePointCount(const Measurer& measure, const std::vector<Piece>& unit)
-{
-    std::size_t count = 0;
-    for (const Piece& piece : unit) {
-        const std::string& text = measure.spans()[piece.span].text;
-        for (std::size_t i = piece.begin; i < piece.end; ++count) (void)NextCodePoint(text, i);
-    }
-    return count;
-}
-
-class LineBreaker {
-public:
-    explicit LineBreaker(float wrapWidth) : _wrap(wrapWidth) {}
-
-    void Place(const Measurer& measure, const std::vector<Piece>& unit)
-    {
-        if (unit.front().kind == PieceKind::NewLine) {
-            NewLine(false);
-            return;
-        }
-        if (unit.front().kind == PieceKind::Space) {
-            if (_lines.back().pieces.empty() && _softBreak) return;
-            Append(unit);
-            return;
-        }
-        int width = 0;
-        for (const Piece& piece : unit) width += piece.width;
-        if (Overflows(width) && !_lines.back().pieces.empty()) NewLine(true);
-        if (Overflows(width) && CodePointCount(measure, unit) > 1) {
-            for (const Piece& character : SplitCharacters(measure, unit)) {
-                if (Overflows(character.width) && !_lines.back().pieces.empty()) NewLine(true);
-                Append({character});
-            }
-            return;
-        }
-        Append(unit);
-    }
-
-    [[nodiscard]] std::vector<Line>& lines() { return _lines; }
-
-private:
-    [[nodiscard]] bool Overflows(int width) const
-    {
-        return _wrap > 0 && static_cast<float>(_lines.back().width + width) > _wrap + 0.5f;
-    }
-    void NewLine(bool soft)
-    {
-        _lines.emplace_back();
-        _softBreak = soft;
-    }
-    void Append(const std::vector<Piece>& unit)
-    {
-        Line& line = _lines.back();
-        for (const Piece& piece : unit) {
-            line.pieces.push_back(piece);
-            line.width += piece.width;
-            if (piece.kind == PieceKind::Word) line.contentWidth = line.width;
-        }
-    }
-
-    float _wrap;
-    std::vector<Line> _lines{1};
-    bool _softBreak = false;
-};
-
-std::vector<Line> BreakLines(const Measurer& measure, const std::vector<Piece>& pieces, float wrapWidth)
-{
-    LineBreaker breaker(wrapWidth);
-    std::vector<Piece> unit;
-    for (const Piece& piece : pieces) {
-        if (piece.breakBefore && !unit.empty()) {
-            breaker.Place(measure, unit);
-            unit.clear();
-        }
-        unit.push_back(piece);
-    }
-    if (!unit.empty()) breaker.Place(measure, unit);
-    return std::move(breaker.lines());
+    // Half a pixel of slack: a line that rounds to the box's width still fits.
+    const float maxWidth = settings.wrapWidth > 0 ? settings.wrapWidth + 0.5f : 0;
+    return BreakLines(text.text(), settings.language, maxWidth, [&text](std::size_t begin, std::size_t end) {
+        return static_cast<float>(text.Width(begin, end));
+    });
 }
 
 struct LineMetrics {
@@ -211,29 +111,17 @@ float AlignFactor(TextAlign align)
     return 0;
 }
 
-// The runs of one line (pieces of one span merged, trailing spaces dropped), left at x = 0.
-std::vector<TextRun> RunsOf(const Measurer& measure, const Line& line, LineMetrics& metrics, int& width)
+// The runs of one line (a run per span), left at x = 0.
+std::vector<TextRun> RunsOf(const SpanText& text, const LineRange& line, LineMetrics& metrics, int& width)
 {
     std::vector<TextRun> runs;
-    std::size_t last = line.pieces.size();
-    while (last > 0 && line.pieces[last - 1].kind != PieceKind::Word) --last;
     int x = 0;
-    for (std::size_t i = 0; i < last;) {
-        const int span = line.pieces[i].span;
-        std::string text;
-        while (i < last && line.pieces[i].span == span) {
-            const Piece& piece = line.pieces[i++];
-            text += measure.spans()[span].text.substr(piece.begin, piece.end - piece.begin);
-        }
-        TTF_Font* font = measure.Font(span);
-        Include(metrics, font);
-        int runWidth = 0;
-        int runHeight = 0;
-        TTF_SizeUTF8(font, text.c_str(), &runWidth, &runHeight);
-        const TextSpan& style = measure.spans()[span];
-        runs.push_back({std::move(text), measure.PixelSize(span), style.style, style.color, x, 0});
-        x += runWidth;
-    }
+    text.ForEachPiece(line.begin, line.end, [&](std::size_t span, std::size_t from, std::size_t to) {
+        Include(metrics, text.Font(span));
+        const TextSpan& style = text.Span(span);
+        runs.push_back({text.text().substr(from, to - from), text.PixelSize(span), style.style, style.color, x, 0});
+        x += text.Width(span, from, to);
+    });
     width = x;
     return runs;
 }
@@ -246,7 +134,7 @@ std::size_t HashFloat(float value) { return std::hash<std::uint32_t>()(std::bit_
 
 std::size_t TextSettingsHash::operator()(const TextSettings& s) const
 {
-    std::size_t hash = std::hash<std::string>()(s.text);
+    std::size_t hash = Combine(std::hash<std::string>()(s.text), std::hash<std::string>()(s.language));
     for (float value : {s.fontSize, s.pixelsPerUnit, s.color.r, s.color.g, s.color.b, s.color.a, s.wrapWidth,
                         s.maxHeight, s.lineSpacing}) {
         hash = Combine(hash, HashFloat(value));
@@ -271,18 +159,18 @@ std::shared_ptr<const TextBlock> LayoutText(const TextSettings& settings)
         block->settings.color = Color::White();
         block->tint = settings.color;
     }
-    const Measurer measure(spans, settings.pixelsPerUnit);
-    const std::vector<Line> lines = BreakLines(measure, SplitPieces(measure), settings.wrapWidth);
+    const SpanText text(spans, settings.pixelsPerUnit);
+    const std::vector<LineRange> lines = ChooseLines(text, settings);
 
     const std::vector<TextSpan> baseOnly{base};
-    const Measurer baseMeasure(baseOnly, settings.pixelsPerUnit);
+    const SpanText baseText(baseOnly, settings.pixelsPerUnit);
     float top = 0;
     std::vector<std::pair<std::vector<TextRun>, int>> kept;
-    for (const Line& line : lines) {
+    for (const LineRange& line : lines) {
         LineMetrics metrics;
         int width = 0;
-        std::vector<TextRun> runs = RunsOf(measure, line, metrics, width);
-        if (runs.empty()) Include(metrics, baseMeasure.Font(0));
+        std::vector<TextRun> runs = RunsOf(text, line, metrics, width);
+        if (runs.empty()) Include(metrics, baseText.Font(0));
         const int lineTop = static_cast<int>(std::lround(top));
         const int bottom = lineTop + metrics.ascent + metrics.descent;
         // The first line always stays: a label a little too short for the typeface still shows it.

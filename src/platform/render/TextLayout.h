@@ -1,6 +1,7 @@
 // Text layout: breaks a label's (rich) text into lines of styled runs, in
-// pixels, ready to be rasterised. Lines break at spaces, between CJK
-// characters, and inside a word that is wider than the line on its own.
+// pixels, ready to be rasterised. Lines break where the rules of the text's
+// language allow (see platform/locale/LineBreaking.h), and inside a word
+// that is wider than the line on its own.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -19,6 +20,7 @@ enum class TextAlign { Left, Center, Right };
 // Everything that decides the pixels of a laid-out text.
 struct TextSettings {
     std::string text;
+    std::string language;       // BCP 47 tag whose rules choose the line breaks ("ja"); empty for the shared rules
     float fontSize = 36;        // in the label's units
     float pixelsPerUnit = 1;    // pixels per label unit at rest
     FontStyleFlags style;

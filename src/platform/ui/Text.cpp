@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/locale/TextLanguage.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -50,6 +51,7 @@ TextSettings Text::SettingsFor(float pixelsPerUnit, int size) const
 {
     TextSettings settings;
     settings.text = text;
+    settings.language = TextLanguage::Current();
     settings.fontSize = static_cast<float>(size);
     settings.pixelsPerUnit = pixelsPerUnit;
     settings.style = {fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic,

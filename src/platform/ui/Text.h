@@ -1,6 +1,7 @@
 // Text: a label set in the game's one typeface, laid out in its rectangle.
-// It wraps at the rectangle's width (horizontalOverflow Wrap) and drops the
-// lines after the first that do not fit its height (verticalOverflow
+// It wraps at the rectangle's width (horizontalOverflow Wrap), where the
+// rules of the game's text language (TextLanguage) let a line break, and
+// drops the lines after the first that do not fit its height (verticalOverflow
 // Truncate; the typeface's lines are about 1.45 × the font size); best fit
 // picks the largest size between the limits at which the text fits. Rich
 // text tags (<color=#RRGGBB>, <b>, <i>, <size=N>) style parts of it. Text is

@@ -1,4 +1,5 @@
 #include "platform/localization/Localization.h"
+#include "platform/locale/TextLanguage.h"
 
 #include "platform/FileTest.h"
 
@@ -118,6 +119,16 @@ TEST_F(LocalizationTest, EntriesThatAreNotTextsAreLeftOutAndTheRestIsKept)
     EXPECT_EQ(tables.Table("Korean")->Terms().size(), 1u);
     tables.SetCurrentLanguage("Korean");
     EXPECT_EQ(tables.GetTranslation("POPUP/EXIT"), "종료");
+}
+
+TEST(LocalizationMainTest, TheGamesTextsAreInTheCurrentLanguageOfTheProcessWideTables)
+{
+    Localization& main = Localization::Main();
+    EXPECT_EQ(TextLanguage::Current(), "en");
+    main.SetCurrentLanguage("Chinese (Simplified)");
+    EXPECT_EQ(TextLanguage::Current(), "zh-Hans");
+    main.SetCurrentLanguage("English");
+    EXPECT_EQ(TextLanguage::Current(), "en");
 }
 
 TEST(TextFormatTest, PlaceholdersAreFilledByPosition)

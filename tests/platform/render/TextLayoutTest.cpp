@@ -1,8 +1,13 @@
+#include "platform/core/AssetPaths.h"
+#include "platform/json/Json.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/RichText.h"
 #include "platform/render/TextLayout.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 using namespace brindo;
 
@@ -24,6 +29,27 @@ TextSettings Settings(std::string text, float wrapWidth = 0)
     settings.wrapWidth = wrapWidth;
     return settings;
 }
+
+// The lines of a block without colour tags (one run each), top to bottom.
+std::vector<std::string> LinesOf(const TextBlock& block)
+{
+    std::vector<std::string> lines;
+    for (const TextRun& run : block.runs) lines.push_back(run.text);
+    return lines;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\n'; }
+
+std::u32string CodePoints(std::string_view text)
+{
+    std::u32string codePoints;
+    for (std::size_t i = 0; i < text.size();) codePoints += NextCodePoint(text, i);
+    return codePoints;
+}
+
+// Japanese and Chinese: what may not start a line (closing punctuation, small kana, "ー") and what may not end one.
+const std::u32string NEVER_FIRST = U"。、，．：；？！）」』】〕〉》］｝ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ・";
+const std::u32string NEVER_LAST = U"「『（【〔〈《［｛";
 
 } // namespace
 
@@ -111,7 +137,7 @@ TEST(TextLayout, LinesBreakAtSpacesAtNewLinesAndInsideOverlongWords)
         {"alpha beta gamma", twoWords, 2},
         {"alpha\nbeta", 0, 2},
         {"alpha\n\nbeta", 0, 3},
-        {"abcdefghijklmnop", static_cast<float>(Width("abcde")) + 1, 4},
+        {"mmmmmmmmmmmmmmmm", static_cast<float>(Width("mmmmm")) + 1, 4},
         {"日本語のテキスト", static_cast<float>(Width("日本語")) + 1, 3},
         {"tiếng Việt tiếng Việt", static_cast<float>(Width("tiếng Việt")) + 1, 2},
     };
@@ -154,4 +180,70 @@ TEST(TextLayout, TextsThatDifferOnlyInColourShareOneRasterUnlessTagsColourThem)
 
     red.text = white.text = "<color=#00FF00>+</color>score";
     EXPECT_FALSE(LayoutText(red)->settings == LayoutText(white)->settings);
+}
+
+namespace {
+
+// Lays the text out in a box of this width and checks its lines: each the text's next part, none wider than
+// the box, and broken where the language allows.
+void ExpectLinesKeepTheRules(const std::string& text, const std::string& language, float width)
+{
+    TextSettings settings = Settings(text, width);
+    settings.fontSize = 23;
+    settings.language = language;
+    const auto block = LayoutText(settings);
+    const std::string where = language + " at " + std::to_string(width) + ": " + text;
+    EXPECT_LE(block->width, width + 0.5f) << where;
+    const bool ideographic = language == "ja" || language == "zh-Hans";
+    const bool spacesOnly = language == "ko" || language == "vi";
+    std::size_t at = 0;
+    std::string previous;
+    for (const std::string& line : LinesOf(*block)) {
+        ASSERT_FALSE(line.empty()) << where;
+        const std::size_t lineStart = at;
+        while (at < text.size() && IsSpace(text[at])) ++at;
+        ASSERT_EQ(text.compare(at, line.size(), line), 0) << where << "\n\"" << line << "\" is not the next part";
+        if (!previous.empty() && ideographic) {
+            EXPECT_EQ(NEVER_FIRST.find(CodePoints(line).front()), std::u32string::npos) << where << "\n" << line;
+            EXPECT_EQ(NEVER_LAST.find(CodePoints(previous).back()), std::u32string::npos) << where << "\n" << previous;
+        }
+        // Korean and Vietnamese break at spaces only; the Latin languages also after a hyphen ("segurá-lo").
+        const bool afterHyphen = !previous.empty() && previous.back() == '-' && !spacesOnly;
+        if (!previous.empty() && !ideographic && !afterHyphen) {
+            EXPECT_GT(at, lineStart) << where << "\na break that is not at a space, before \"" << line << "\"";
+        }
+        at += line.size();
+        previous = line;
+    }
+    EXPECT_EQ(at, text.size()) << where;
+}
+
+// The tutorial's explanation of a page in a language (by its code), as the game shows it for a 300-second match.
+std::string TutorialInfo(const std::string& language, int page)
+{
+    std::ifstream file(AssetsRoot() / "localization" / (language + ".json"));
+    std::stringstream contents;
+    contents << file.rdbuf();
+    const JsonResult<JsonDocument> table = Json::Parse(contents.str());
+    EXPECT_TRUE(table) << language << ": " << table.error;
+    if (!table) return {};
+    std::string text = table.value->at("TUTORIAL").at("TUTORIAL_INFO_" + std::to_string(page)).get<std::string>();
+    if (const std::size_t placeholder = text.find("{0}"); placeholder != std::string::npos) {
+        text.replace(placeholder, 3, "300");
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(TextLayout, TheTutorialsTextsKeepEachLanguagesLineBreakingRulesAtNarrowWidths)
+{
+    for (const char* language : {"en", "ko", "zh-Hans", "ja", "es", "pt", "vi", "id"}) {
+        for (int page = 0; page < 5; ++page) {
+            const std::string text = TutorialInfo(language, page);
+            // The tutorial popup's 23 px explanation in its 400 px box on a 540 × 960 screen, and narrower
+            // boxes that every word still fits in.
+            for (float width : {400.0f, 240.0f, 160.0f}) ExpectLinesKeepTheRules(text, language, width);
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "platform/locale/TextLanguage.h"
 #include "platform/render/Display.h"
 #include "platform/render/SpriteFixtures.h"
 #include "platform/ui/CanvasGroup.h"
@@ -167,6 +168,22 @@ TEST_F(DrawTest, TextWrapsAtItsRectangleAndBestFitShrinksItToFit)
     EXPECT_GE(label.cachedFontSize(), label.resizeTextMinSize);
     EXPECT_LE(label.Layout(1).height, 100);
     EXPECT_EQ(label.Layout(1).droppedLines, 0);
+}
+
+TEST_F(DrawTest, TextBreaksItsLinesByTheRulesOfTheTextLanguageAndFollowsItsChanges)
+{
+    // Korean keeps its words whole; the rules every language shares break between two Hangul syllables.
+    Text& label = UIFactory::CreateText("Label", canvas.transform(), "주사위를 탭하면 고정됩니다", 40);
+    label.rectTransform().SetSizeDelta({200, 400});
+    const std::string before = TextLanguage::Current();
+    auto firstLine = [&label] { return label.Layout(1).runs.front().text; };
+    TextLanguage::Set("en");
+    EXPECT_EQ(firstLine(), "주사위를 탭");
+    TextLanguage::Set("ko");
+    EXPECT_EQ(firstLine(), "주사위를");
+    TextLanguage::Set("en");
+    EXPECT_EQ(firstLine(), "주사위를 탭");
+    TextLanguage::Set(before);
 }
 
 TEST_F(DrawTest, ElementsOutsideTheScreenOrTheirMaskAddNoCommands)
