@@ -1,0 +1,97 @@
+// The match trace of a whole match on the real game scene: three rolls a
+// turn with dice held and released between them, on a tournament match of
+// a fixed seed, gives the same trace line for line (frames and times
+// included) as the one kept in golden/held-match.jsonl.
+#include "screens/GameSceneFixture.h"
+
+#include "game/FinalDice.h"
+#include "game/FinalDiceController.h"
+#include "game/RollButtonController.h"
+#include "game/RollDiceController.h"
+#include "game/SectionController.h"
+#include "game/SectionItem.h"
+#include "platform/render/Camera.h"
+#include "toolkit/TraceWriter.h"
+#include "util/Random.h"
+
+#include <fstream>
+
+namespace brindo::testing {
+namespace {
+
+class MatchTraceTest : public GameSceneTest {
+protected:
+    std::vector<std::string> Lines(const std::filesystem::path& file)
+    {
+        std::ifstream in(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    void Roll()
+    {
+        Run(0.3);
+        Page()->rollButtonController().OnClock_Roll();
+        Run(0.1);
+        for (int i = 0; i < 600 && !Master().rollDiceController->isLastRollMoveComplete; ++i) Frames(1, FRAME);
+    }
+
+    // A press over the kept die in one frame and the release in the next, as a finger does.
+    void Tap(int slot)
+    {
+        FinalDice& dice = *Master().finalDiceController->finalDiceList()[static_cast<std::size_t>(slot)];
+        const Camera* camera = Camera::FindWithTag(Camera::GAME_CAMERA_TAG);
+        const Vector3 screen = camera->WorldToScreenPoint(dice.transform().position());
+        engine.input().Press(0, {screen.x, screen.y});
+        Frames(1, FRAME);
+        engine.input().Release(0, {screen.x, screen.y});
+        Frames(1, FRAME);
+    }
+
+    void WriteFirstOpenRow()
+    {
+        Run(0.3);
+        for (SectionItem* row : Page()->sectionController().sectionItemList()) {
+            if (row->IsActiveBtnScore() && row->GetViewBtnScore() >= 0) {
+                row->OnClick_BtnScore();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no open row to write";
+    }
+
+    const std::filesystem::path trace = dataFolder.parent_path() / ("brindo-held-match-" + std::to_string(::getpid()) + ".jsonl");
+};
+
+TEST_F(MatchTraceTest, AMatchWithHoldsAndThreeRollsATurnWritesTheKeptTrace)
+{
+    Random::InitState(5);
+    BeginPlatformMatch(0);
+    ASSERT_TRUE(TraceWriter::Open(trace.string()));
+    StartMatch();
+    for (int turn = 0; turn < GameDefine::MAX_TURN_COUNT; ++turn) {
+        Roll();
+        Tap(turn % 5);
+        Tap((turn + 2) % 5);
+        Roll();
+        Tap(turn % 5);
+        Tap((turn + 1) % 5);
+        Roll();
+        WriteFirstOpenRow();
+    }
+    Run(8);
+    TraceWriter::Close();
+
+    const std::vector<std::string> written = Lines(trace);
+    const std::vector<std::string> kept = Lines(std::string(BRINDO_TEST_GOLDEN) + "/held-match.jsonl");
+    std::filesystem::remove(trace);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.size(), kept.size());
+    for (std::size_t i = 0; i < std::min(written.size(), kept.size()); ++i) {
+        EXPECT_EQ(written[i], kept[i]) << "line " << i + 1;
+    }
+}
+
+} // namespace
+} // namespace brindo::testing
