@@ -5,6 +5,7 @@
 #include "apphelpers/MMVibrationHelper.h"
 #include "game/FinalDiceController.h"
 #include "game/rules/GameDefine.h"
+#include "game/rules/MatchEnding.h"
 #include "game/GameViewModel.h"
 #include "game/IGamePage.h"
 #include "game/RollDiceController.h"
@@ -96,6 +97,11 @@ Task<> GameMasterController::RunGameAsync(CancellationToken token)
 
 void GameMasterController::FlushGameOverReason(GameOverReason reason)
 {
+    if (!AcceptsEnding(_gameOver.Value(), reason)) {
+        Log::Verbose(TAG, std::string("GameOver ignored Reason ") + ToString(reason) + " after " +
+                              ToString(_gameOver.Value()));
+        return;
+    }
     Log::Verbose(TAG, std::string("GameOver before Reason ") + ToString(_gameOver.Value()));
     switch (reason) {
     case GameOverReason::Force:

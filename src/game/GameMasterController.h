@@ -50,6 +50,8 @@ public:
     void NewGame();
     void RunGame();
     Task<> RunGameAsync(CancellationToken token);
+    // Ends the match with a reason. A match ends once: a later reason is
+    // ignored, except a clear after the time ran out (AcceptsEnding).
     void FlushGameOverReason(GameOverReason reason);
     [[nodiscard]] bool IsGameOver() const { return _gameOver.Value() != GameOverReason::None; }
     [[nodiscard]] bool IsGameClear() const;

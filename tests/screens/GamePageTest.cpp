@@ -13,6 +13,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/PausePopupController.h"
+#include "screens/PausePopupLayout.h"
 #include "screens/StatusBarController.h"
 
 namespace brindo::testing {
@@ -258,6 +260,30 @@ TEST_F(GamePageTest, AClearDuringTheTimeUpOverlayOpensExactlyOneResult)
     EXPECT_EQ(CountOnStack("ResultPopup"), 1);
     Run(3.0);
     EXPECT_EQ(CountOnStack("ResultPopup"), 1);
+}
+
+TEST_F(GamePageTest, FinishingFromThePausePopupDuringTheTimeUpOverlayEndsNothingAgain)
+{
+    Resources::RegisterTemplate(std::string(VIEW_FOLDER) + "/PausePopup", &PausePopupLayout::Build);
+    BeginPlatformMatch(0);
+    LogLines log;
+    GamePageController& page = StartMatch();
+    GameViewModel& score = SceneContainer().Resolve<GameViewModel>();
+    Master().FlushGameOverReason(GameOverReason::TimeUp);
+    Run(0.3);
+    nav.ProcessBackKey();
+    Run(0.5);
+    auto* pause = NavigationHelper::GetViewController<PausePopupController>(NavigationHelper::Popup::PausePopup);
+    ASSERT_NE(pause, nullptr);
+    pause->OnClick_Finish();
+    EXPECT_EQ(Master().GameOver().Value(), GameOverReason::TimeUp) << "a finish after the end is ignored";
+    Run(6);
+    EXPECT_TRUE(page.timesUpAni->gameObject().activeSelf());
+    EXPECT_FALSE(page.gameOverAni->gameObject().activeSelf());
+    EXPECT_EQ(CountOnStack("ResultPopup"), 1);
+    EXPECT_EQ(log.Count("GameOver after Reason "), 1);
+    EXPECT_EQ(log.Count("점수 제출 성공."), 1) << "the score is submitted once";
+    EXPECT_EQ(score.GetScoreByType(ScoreType::Time), 0);
 }
 
 TEST_F(GamePageTest, TheBackKeyAndThePauseButtonOpenThePausePopup)
