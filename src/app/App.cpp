@@ -3,6 +3,7 @@
 #include "app/DiceTableScene.h"
 #include "app/GalleryScene.h"
 #include "app/GameRuntime.h"
+#include "app/MatchTrace.h"
 #include "app/NavigationLabScene.h"
 #include "app/ScriptRunner.h"
 #include "platform/async/FrameAwaitables.h"
@@ -102,6 +103,7 @@ int App::Run()
         if (!script.error.empty()) return Fail(script.error);
     }
     if (!_options.trace.empty() && !TraceWriter::Open(_options.trace)) return Fail("cannot write " + _options.trace);
+    const MatchTrace trace;
 
     // Declared before the runtime: a script still waiting when the engine
     // shuts down is resumed as cancelled and must find its runner alive.

@@ -4,6 +4,7 @@
 #include "app/DiceTablePage.h"
 #include "apphelpers/MMVibrationHelper.h"
 #include "apphelpers/MMVibrationPatternSet.h"
+#include "game/DiceMatchController.h"
 #include "game/DiceTray.h"
 #include "game/EffectParticlePool.h"
 #include "game/GameMasterController.h"
@@ -103,9 +104,12 @@ void DiceTableScene::Build()
     Button& newMatch = UIFactory::CreateButton("NewMatchButton", screen, "New match", Sprites::Load("UI/btn_primary"));
     newMatch.rectTransform().Place({0.5f, 0.5f}, {420, 120}, {0, -260});
 
-    auto& gameMaster = GameObject::Create("GameMaster", &root).AddComponent<GameMasterController>();
-    gameMaster.finalDiceController = &tray.finalDiceController;
-    gameMaster.rollDiceController = &tray.rollDiceController;
+    GameObject& gameMasterObject = GameObject::Create("GameMaster", &root);
+    auto& gameMaster = gameMasterObject.AddComponent<GameMasterController>();
+    auto& dice = gameMasterObject.AddComponent<DiceMatchController>();
+    dice.finalDiceController = &tray.finalDiceController;
+    dice.rollDiceController = &tray.rollDiceController;
+    gameMaster.gameMode = &dice;
 
     context.AddInstaller(std::make_shared<DiceTableInstaller>(haptics));
     context.Run();
@@ -113,7 +117,7 @@ void DiceTableScene::Build()
     auto& touchEffects = context.Container().Resolve<EffectParticlePool>(EffectParticlePool::TOUCH_EFFECT_POOL_ID);
     gameMaster.SetTouchEffectSpawner([&touchEffects](Vector3 position) { touchEffects.Spawn(position); });
     canvas.AddComponent<DiceTablePage>().Construct(
-        {gameMaster, sheet, tray.rollButtonController, status, result, newMatch});
+        {gameMaster, dice, sheet, tray.rollButtonController, status, result, newMatch});
 }
 
 } // namespace brindo

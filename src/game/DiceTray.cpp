@@ -277,7 +277,11 @@ Vector3 DiceTray::ReferenceToWorld(Vector2 referencePixels)
 
 DiceTray DiceTray::Build(Transform& worldParent, RectTransform& uiParent)
 {
-    return {BuildTray(worldParent), BuildKeptRow(worldParent), BuildRollButton(uiParent)};
+    DiceTray tray{BuildTray(worldParent), BuildKeptRow(worldParent), BuildRollButton(uiParent)};
+    tray.rollDiceController.finalDiceController = &tray.finalDiceController;
+    tray.rollDiceController.rollButtonController = &tray.rollButtonController;
+    tray.finalDiceController.rollButtonController = &tray.rollButtonController;
+    return tray;
 }
 
 } // namespace brindo

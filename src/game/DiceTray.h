@@ -4,7 +4,7 @@
 // kept row of five slots below it. Under the interface parent (a canvas
 // of the 1080 × 1920 reference): the roll button with its lamps and its
 // blocking overlay at the bottom of the screen. The parts are wired to one
-// another; the caller wires them to the match driver and the page.
+// another; the caller wires them to the dice mode of the match.
 #pragma once
 
 #include "platform/core/Math.h"

@@ -3,12 +3,11 @@
 #include "apphelpers/AudioHelper.h"
 #include "apphelpers/DataHelper.h"
 #include "game/FinalDiceController.h"
-#include "game/GameMasterController.h"
+#include "game/rules/DiceMatch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TweenAnimation.h"
-#include "toolkit/TraceWriter.h"
 #include "util/InputHelper.h"
 
 namespace brindo {
@@ -26,7 +25,7 @@ void FinalDice::SetDice(int face)
         if (diceObjs[value] != nullptr) diceObjs[value]->SetActive(static_cast<int>(value) == face);
     }
     if (face == 0) {
-        SetHold(false);
+        if (holdObj != nullptr) holdObj->SetActive(false);
         return;
     }
     if (setDiceAni != nullptr) setDiceAni->DORestart();
@@ -34,25 +33,29 @@ void FinalDice::SetDice(int face)
 
 void FinalDice::SetHold(bool hold)
 {
-    const bool changed = hold != _isHold;
-    _isHold = hold;
+    _finalDiceController->match()->SetHold(_index, hold);
     if (holdObj != nullptr) holdObj->SetActive(hold);
-    if (changed && TraceWriter::IsOpen()) TraceWriter::Write("hold", {{"index", _index}, {"held", hold}});
+}
+
+bool FinalDice::IsHold() const
+{
+    const DiceMatch* match = _finalDiceController != nullptr ? _finalDiceController->match() : nullptr;
+    return match != nullptr && match->IsHeld(_index);
 }
 
 bool FinalDice::CheckTouchable() const
 {
     if (_finalDiceController == nullptr || DataHelper::isPause) return false;
-    const GameMasterController* match = _finalDiceController->gameMasterController;
-    if (match == nullptr || match->IsGameOver()) return false;
-    return _diceDotCount > 0;
+    const DiceMatch* match = _finalDiceController->match();
+    return match != nullptr && match->CanHold(_index);
 }
 
 void FinalDice::OnTap()
 {
     if (!CheckTouchable()) return;
-    AudioHelper::Play(_isHold ? Fx::dice_unselect : Fx::dice_select);
-    SetHold(!_isHold);
+    const bool held = IsHold();
+    AudioHelper::Play(held ? Fx::dice_unselect : Fx::dice_select);
+    SetHold(!held);
     _finalDiceController->CheckHoldCount();
 }
 

@@ -1,6 +1,7 @@
 // FinalDice: one die of the kept row. It shows its face (or the empty
-// slot), its hold marker, and toggles the hold when the player taps it: a
-// press that begins and is released over the die.
+// slot) and the match's hold of its slot, and asks the match to toggle the
+// hold when the player taps it: a press that begins and is released over
+// the die.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -28,14 +29,17 @@ public:
     void Init(FinalDiceController& controller, int index);
     void Update() override;
 
+    // The face shown.
     [[nodiscard]] int GetDiceDotCount() const { return _diceDotCount; }
-    [[nodiscard]] bool IsHold() const { return _isHold; }
+    // The match holds this slot.
+    [[nodiscard]] bool IsHold() const;
     [[nodiscard]] int index() const { return _index; }
-    // Shows the face; 0 empties the slot and clears the hold.
+    // Shows the face; 0 empties the slot and hides the hold marker.
     void SetDice(int face);
+    // Holds or releases the slot in the match and shows it.
     void SetHold(bool hold);
-    // Whether a tap may change the hold now: the slot holds a face and the
-    // match runs and is not paused.
+    // Whether a tap may change the hold now: the match has a face in the
+    // slot, runs and is not paused.
     [[nodiscard]] bool CheckTouchable() const;
     // The player tapped the die.
     void OnTap();
@@ -46,7 +50,6 @@ private:
     FinalDiceController* _finalDiceController = nullptr;
     int _index = 0;
     int _diceDotCount = 0;
-    bool _isHold = false;
     // The first touch began over the die (and its beginning was seen).
     bool _pressed = false;
     bool _tracking = false;

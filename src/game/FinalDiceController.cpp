@@ -1,21 +1,18 @@
 #include "game/FinalDiceController.h"
 
 #include "game/FinalDice.h"
-#include "game/GameMasterController.h"
-#include "game/IGamePage.h"
 #include "game/RollButtonController.h"
-#include "game/RollDiceController.h"
 #include "game/SectionController.h"
+#include "game/rules/DiceMatch.h"
 #include "platform/engine/Transform.h"
 #include "toolkit/Log.h"
 
-#include <algorithm>
-
 namespace brindo {
 
-void FinalDiceController::Init(GameMasterController& controller)
+void FinalDiceController::Init(DiceMatch& match, SectionController* sheet)
 {
-    gameMasterController = &controller;
+    _match = &match;
+    _sheet = sheet;
     for (std::size_t i = 0; i < _finalDiceList.size(); ++i) {
         _finalDiceList[i]->Init(*this, static_cast<int>(i));
         _finalDiceList[i]->SetDice(0);
@@ -40,23 +37,15 @@ void FinalDiceController::Reset()
 
 void FinalDiceController::SetFinalDiceDotCount()
 {
-    if (IGamePage* page = gameMasterController->gamePageController) {
-        page->sectionController().CheckSectionAfterRoll(_finalDiceList);
-    }
+    if (_sheet != nullptr) _sheet->CheckSectionAfterRoll(_match->Faces());
 }
 
 void FinalDiceController::CheckHoldCount()
 {
-    if (gameMasterController->rollDiceController->GetRemainRollCount() <= 0) return;
-    if (IGamePage* page = gameMasterController->gamePageController) {
-        page->rollButtonController().SetBtnRollInteractable(GetDiceRollableCount() > 0);
-    }
+    if (_match->RollsLeft() <= 0 || rollButtonController == nullptr) return;
+    rollButtonController->SetBtnRollInteractable(GetDiceRollableCount() > 0);
 }
 
-int FinalDiceController::GetDiceRollableCount() const
-{
-    return static_cast<int>(
-        std::count_if(_finalDiceList.begin(), _finalDiceList.end(), [](const FinalDice* dice) { return !dice->IsHold(); }));
-}
+int FinalDiceController::GetDiceRollableCount() const { return _match != nullptr ? _match->UnheldCount() : 0; }
 
 } // namespace brindo

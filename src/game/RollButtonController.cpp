@@ -1,8 +1,5 @@
 #include "game/RollButtonController.h"
 
-#include "game/GameMasterController.h"
-#include "game/IGamePage.h"
-#include "game/RollDiceController.h"
 #include "game/rules/GameDefine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
@@ -16,11 +13,7 @@ namespace {
 constexpr float FADE_SECONDS = 0.3f;
 }
 
-void RollButtonController::Init(IGamePage& page)
-{
-    _gamePageController = &page;
-    canvasGroup->alpha = 0;
-}
+void RollButtonController::Init() { canvasGroup->alpha = 0; }
 
 void RollButtonController::SetActive(bool active)
 {
@@ -48,13 +41,11 @@ void RollButtonController::SetBtnRollInteractable(bool interactable)
     if (blindObj != nullptr) blindObj->SetActive(!interactable);
 }
 
-// Only the overlay stops presses when no roll is left or every die is held.
+// The overlay stops presses when no roll is left or every die is held; the
+// roller refuses a press while a roll runs or after the match has ended.
 void RollButtonController::OnClock_Roll()
 {
-    if (_gamePageController == nullptr || canvasGroup->alpha != 1.0f) return;
-    RollDiceController& roller = *_gamePageController->gameMasterController().rollDiceController;
-    if (!roller.isLastRollMoveComplete) return;
-    roller.Roll().Forget();
+    if (canvasGroup->alpha != 1.0f || !roll || !roll()) return;
     SetBtnRollInteractable(false);
 }
 

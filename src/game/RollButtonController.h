@@ -8,6 +8,7 @@
 #include "platform/engine/Object.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,6 @@ namespace brindo {
 class Button;
 class CanvasGroup;
 class GameObject;
-class IGamePage;
 class Image;
 class Sprite;
 class Tween;
@@ -35,8 +35,11 @@ public:
     // One lamp per roll of the turn (set in the scene).
     std::vector<Image*> imageRollCountBg;
 
-    // Stores the page; the button stays hidden until the page shows it.
-    void Init(IGamePage& page);
+    // Starts a roll when the match takes one; false when it does not (set by the roller).
+    std::function<bool()> roll;
+
+    // The button stays hidden until the page shows it.
+    void Init();
     // Fades the button in (1) or out (0) over 0.3 s.
     void SetActive(bool active);
     // Lamps for a full turn, overlay hidden.
@@ -44,11 +47,10 @@ public:
     void SetRemainRollCountInfo(int remainRollCount);
     // Hides the overlay when true, shows it when false.
     void SetBtnRollInteractable(bool interactable);
-    // The press: starts a roll unless the button is fading or a roll runs.
+    // The press: starts a roll unless the button is fading or the roller refuses.
     void OnClock_Roll();
 
 private:
-    IGamePage* _gamePageController = nullptr;
     Handle<Tween> _fade;
 };
 

@@ -5,20 +5,19 @@
 #include "apphelpers/MMVibrationHelper.h"
 #include "game/FinalDice.h"
 #include "game/FinalDiceController.h"
-#include "game/GameMasterController.h"
-#include "game/IGamePage.h"
 #include "game/RollButtonController.h"
 #include "game/RollDice.h"
 #include "game/SectionController.h"
 #include "game/SkillzRandomHelper.h"
+#include "game/rules/DiceMatch.h"
+#include "game/rules/DiceMatchEvents.h"
 #include "game/rules/GameDefine.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "toolkit/TraceWriter.h"
+#include "platform/rx/MessageBroker.h"
 #include "util/Random.h"
 
-#include <cassert>
 #include <string>
 
 namespace brindo {
@@ -37,40 +36,53 @@ double FlightStart(int index) { return 0.1 * index * (index + 1) / 2.0; }
 
 void CreateRandomStreams()
 {
-    nlohmann::ordered_json seeds = nlohmann::ordered_json::array();
+    DiceMatchBegan began;
     for (int turn = 0; turn < GameDefine::MAX_TURN_COUNT; ++turn) {
-        seeds.push_back(SkillzRandomHelper::CreateNRandom(std::to_string(turn)).seed());
+        began.seeds.push_back(SkillzRandomHelper::CreateNRandom(std::to_string(turn)).seed());
     }
-    TraceWriter::Write("begin", {{"seeds", seeds}});
+    MessageBroker::Default().Publish(began);
 }
 
 } // namespace
 
-void RollDiceController::Init(GameMasterController& controller)
+void RollDiceController::Init(DiceMatch& match, SectionController* sheet, MMVibrationHelper* vibrationHelper)
 {
-    gameMasterController = &controller;
+    _match = &match;
+    _sheet = sheet;
+    _vibrationHelper = vibrationHelper;
     isLastRollMoveComplete = true;
     _notHoldList.reserve(rollDiceList.size());
     for (std::size_t i = 0; i < rollDiceList.size(); ++i) rollDiceList[i]->Init(*this, static_cast<int>(i));
+    rollButtonController->roll = [this] { return TryRoll(); };
     ResetAll();
     CreateRandomStreams();
 }
 
+int RollDiceController::GetRemainRollCount() const { return _match != nullptr ? _match->RollsLeft() : 0; }
+
 void RollDiceController::ResetAll()
 {
-    _remainRollCount = GameDefine::MAX_ROLL_COUNT;
     for (RollDice* dice : rollDiceList) dice->SetDice(0);
-    if (IGamePage* page = gameMasterController->gamePageController) page->rollButtonController().Reset();
+    rollButtonController->Reset();
+}
+
+bool RollDiceController::TryRoll()
+{
+    if (!isLastRollMoveComplete || _match == nullptr || !_match->CanRoll()) return false;
+    Roll().Forget();
+    return true;
 }
 
 Task<> RollDiceController::Roll()
 {
+    const std::vector<int> faces = DrawFaces();
+    _match->Roll(faces);
     BeginRoll();
-    ThrowDice();
+    ThrowDice(faces);
     const CancellationToken token = GetCancellationTokenOnDestroy();
     co_await Delay(GameDefine::DICE_ROLL_DURATION, token);
     // A match that ended during the tumble leaves the dice on the tray unscored.
-    if (gameMasterController->IsGameOver()) co_return;
+    if (_match->IsEnded()) co_return;
     if (colliderObj != nullptr) colliderObj->SetActive(false);
     // The flights, timed from here so that frame lengths do not add up.
     const double flightsStart = Time::Now();
@@ -82,54 +94,54 @@ Task<> RollDiceController::Roll()
     }
 }
 
+// One face per die that is not held, from the turn's stream in list order.
+// A test face replaces the draw, so the stream moves on as in any roll.
+std::vector<int> RollDiceController::DrawFaces() const
+{
+    SubRandom& stream = SkillzRandomHelper::GetNRandom(std::to_string(_match->Turn()));
+    std::vector<int> faces;
+    for (int i = 0; i < _match->UnheldCount(); ++i) {
+        const int drawn = stream.Range(GameDefine::MIN_DICE_COUNT, GameDefine::MAX_DICE_COUNT + 1);
+        faces.push_back(DataHelper::cheatYatzyNumber > 0 ? DataHelper::cheatYatzyNumber : drawn);
+    }
+    if (DataHelper::cheatYatzyNumber > 0) DataHelper::cheatYatzyNumber = 0;
+    return faces;
+}
+
 void RollDiceController::BeginRoll()
 {
     isLastRollMoveComplete = false;
     if (colliderObj != nullptr) colliderObj->SetActive(true);
-    --_remainRollCount;
-    IGamePage* page = gameMasterController->gamePageController;
-    if (page != nullptr) {
-        page->rollButtonController().SetRemainRollCountInfo(_remainRollCount);
-        page->sectionController().ResetSectionViewScore();
-    }
+    rollButtonController->SetRemainRollCountInfo(_match->RollsLeft());
+    if (_sheet != nullptr) _sheet->ResetSectionViewScore();
     _notHoldList.clear();
-    for (FinalDice* kept : gameMasterController->finalDiceController->finalDiceList()) {
+    for (FinalDice* kept : finalDiceController->finalDiceList()) {
         if (kept->IsHold()) continue;
         _notHoldList.push_back(kept);
         kept->SetDice(0);
     }
-    MMVibrationHelper* vibration = gameMasterController->vibrationHelper();
-    if (!_notHoldList.empty() && vibration != nullptr) vibration->PlayRollDice();
+    if (!_notHoldList.empty() && _vibrationHelper != nullptr) _vibrationHelper->PlayRollDice();
 }
 
-// The faces are drawn here, before the throw, one per thrown die in list
-// order; the direction, the order flag and the tumble only show them.
-void RollDiceController::ThrowDice()
+// The direction, the order flag and the tumble only show the faces.
+void RollDiceController::ThrowDice(const std::vector<int>& faces)
 {
-    SubRandom& stream = SkillzRandomHelper::GetNRandom(std::to_string(DataHelper::turnCount));
     const Vector2 direction{SpreadComponent(Random::Range(-1.0f, 1.0f)), SpreadComponent(Random::Range(-1.0f, 1.0f))};
     const ThrowOrder order = Random::Range(0, 10) % 2 == 0 ? ThrowOrder::IndexOrder : ThrowOrder::ReverseOrder;
-    const int thrown = static_cast<int>(_notHoldList.size());
-    _drawnCount = 0;
-    for (int i = 0; i < static_cast<int>(rollDiceList.size()); ++i) {
-        RollDice& dice = *rollDiceList[static_cast<std::size_t>(i)];
-        if (i >= thrown) {
+    for (std::size_t i = 0; i < rollDiceList.size(); ++i) {
+        RollDice& dice = *rollDiceList[i];
+        if (i >= faces.size()) {
             dice.gameObject().SetActive(false);
             continue;
         }
-        // A test face replaces the draw, so the stream moves on as in any roll.
-        int face = stream.Range(GameDefine::MIN_DICE_COUNT, GameDefine::MAX_DICE_COUNT + 1);
-        if (DataHelper::cheatYatzyNumber > 0) face = DataHelper::cheatYatzyNumber;
-        _drawnFaces[static_cast<std::size_t>(_drawnCount++)] = face;
-        dice.SetDice(face, order, direction);
+        dice.SetDice(faces[i], order, direction);
     }
-    if (DataHelper::cheatYatzyNumber > 0) DataHelper::cheatYatzyNumber = 0;
 }
 
 Vector3 RollDiceController::SlotPosition(int flight) const
 {
     const int slot = _notHoldList[static_cast<std::size_t>(flight)]->index();
-    return gameMasterController->finalDiceController->finalDicePosTransform[static_cast<std::size_t>(slot)]->position();
+    return finalDiceController->finalDicePosTransform[static_cast<std::size_t>(slot)]->position();
 }
 
 void RollDiceController::OnComplete_MoveFoFinalDicePos(int index)
@@ -141,23 +153,9 @@ void RollDiceController::OnComplete_MoveFoFinalDicePos(int index)
 void RollDiceController::OnComplete_LastMove()
 {
     isLastRollMoveComplete = true;
-    WriteRollTrace();
-    gameMasterController->finalDiceController->SetFinalDiceDotCount();
-    if (IGamePage* page = gameMasterController->gamePageController) {
-        page->rollButtonController().SetBtnRollInteractable(_remainRollCount > 0);
-    }
-}
-
-void RollDiceController::WriteRollTrace() const
-{
-    if (!TraceWriter::IsOpen()) return;
-    nlohmann::ordered_json faces = nlohmann::ordered_json::array();
-    for (int i = 0; i < _drawnCount; ++i) faces.push_back(_drawnFaces[static_cast<std::size_t>(i)]);
-    nlohmann::ordered_json kept = nlohmann::ordered_json::array();
-    for (const FinalDice* dice : gameMasterController->finalDiceController->finalDiceList()) {
-        kept.push_back(dice->GetDiceDotCount());
-    }
-    TraceWriter::Write("roll", {{"turn", DataHelper::turnCount}, {"faces", faces}, {"kept", kept}});
+    _match->Land();
+    finalDiceController->SetFinalDiceDotCount();
+    rollButtonController->SetBtnRollInteractable(_match->RollsLeft() > 0);
 }
 
 } // namespace brindo

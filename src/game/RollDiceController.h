@@ -1,22 +1,25 @@
 // RollDiceController: runs a roll from the press of the roll button to the
-// last landed die, and owns the rolls left in the turn. The faces of a roll
-// are drawn before the throw from the turn's random stream, one per thrown
-// die in list order; the tray and the tumble only show them.
+// last landed die. The faces of a roll are drawn before the throw from the
+// turn's random stream, one per thrown die in list order, and given to the
+// match; the tray, the tumble and the flights only show them.
 #pragma once
 
 #include "platform/core/Math.h"
 #include "platform/core/Task.h"
 #include "platform/engine/Component.h"
 
-#include <array>
 #include <vector>
 
 namespace brindo {
 
+class DiceMatch;
 class FinalDice;
-class GameMasterController;
+class FinalDiceController;
 class GameObject;
+class MMVibrationHelper;
+class RollButtonController;
 class RollDice;
+class SectionController;
 
 class RollDiceController : public Component {
 public:
@@ -24,17 +27,18 @@ public:
     std::vector<RollDice*> rollDiceList;
     // Walls of the tray; active only while dice tumble (set in the scene).
     GameObject* colliderObj = nullptr;
-    // Set by Init.
-    GameMasterController* gameMasterController = nullptr;
+    // The kept row the dice fly into, and the roll button (set in the scene).
+    FinalDiceController* finalDiceController = nullptr;
+    RollButtonController* rollButtonController = nullptr;
     // No roll is in progress; a roll starts only while this is true.
     bool isLastRollMoveComplete = true;
 
-    // Game start: binds the thrown dice, resets the turn and creates the
-    // match's random streams "0".."12".
-    void Init(GameMasterController& controller);
+    // Game start: binds the thrown dice and the roll button's press to this
+    // match, resets the turn and creates the match's random streams "0".."12".
+    void Init(DiceMatch& match, SectionController* sheet, MMVibrationHelper* vibrationHelper);
     // One roll; the roll button starts it without waiting.
     Task<> Roll();
-    // Turn start: all rolls left, every thrown die hidden, the button reset.
+    // Turn start: every thrown die hidden, the button reset.
     void ResetAll();
 
     // A die has landed: the unheld kept die of that index takes its face.
@@ -42,23 +46,23 @@ public:
     // The last die has landed: the roll is over and the sheet previews it.
     void OnComplete_LastMove();
 
-    [[nodiscard]] int GetRemainRollCount() const { return _remainRollCount; }
-    void SetRemainRollCount(int count) { _remainRollCount = count; }
+    [[nodiscard]] int GetRemainRollCount() const;
     // The kept dice that were not held when the roll started, in row order.
     [[nodiscard]] const std::vector<FinalDice*>& notHoldList() const { return _notHoldList; }
 
 private:
+    // The press of the roll button: a roll starts when none runs and the match takes one.
+    bool TryRoll();
+    [[nodiscard]] std::vector<int> DrawFaces() const;
     void BeginRoll();
-    void ThrowDice();
+    void ThrowDice(const std::vector<int>& faces);
     // World position of the slot that flight `flight` lands in.
     [[nodiscard]] Vector3 SlotPosition(int flight) const;
-    void WriteRollTrace() const;
 
-    int _remainRollCount = 0;
+    DiceMatch* _match = nullptr;
+    SectionController* _sheet = nullptr;
+    MMVibrationHelper* _vibrationHelper = nullptr;
     std::vector<FinalDice*> _notHoldList;
-    // Faces drawn by the current roll, in throw order.
-    std::array<int, 5> _drawnFaces{};
-    int _drawnCount = 0;
 };
 
 } // namespace brindo

@@ -6,12 +6,10 @@
 #include "apphelpers/AudioHelper.h"
 #include "apphelpers/DataHelper.h"
 #include "apphelpers/MMVibrationHelper.h"
-#include "game/FinalDice.h"
-#include "game/FinalDiceController.h"
 #include "game/GameMasterController.h"
-#include "game/IGamePage.h"
-#include "game/RollDiceController.h"
+#include "game/IDiceGamePage.h"
 #include "game/SectionItem.h"
+#include "game/rules/DiceMatch.h"
 #include "game/rules/GameDefine.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/di/DiContainer.h"
@@ -26,7 +24,6 @@ namespace brindo {
 namespace {
 
 constexpr float LINE_COLOR_SECONDS = 0.5f;
-constexpr int UPPER_ROW_COUNT = 6;
 
 } // namespace
 
@@ -41,7 +38,7 @@ void SectionController::SetSectionItems(std::vector<SectionItem*> items)
     _sectionItemList = std::move(items);
 }
 
-void SectionController::Init(IGamePage& gamePage)
+void SectionController::Init(IDiceGamePage& gamePage)
 {
     assert(_sectionItemList.size() == SECTION_ITEM_COUNT && imageSubBonusLine != nullptr &&
            "set the rows and the separator line before Init: build the sheet with ScoreSheet::Build");
@@ -57,16 +54,14 @@ void SectionController::Init(IGamePage& gamePage)
     SetHideTooltip();
 }
 
-void SectionController::CheckSectionAfterRoll(const std::vector<FinalDice*>& finalDiceList)
+void SectionController::CheckSectionAfterRoll(const DiceFaces& faces)
 {
-    assert(finalDiceList.size() == _diceDotList.size() && "the kept row has five dice");
-    std::transform(finalDiceList.begin(), finalDiceList.end(), _diceDotList.begin(),
-                   [](const FinalDice* dice) { return dice->GetDiceDotCount(); });
+    _diceDotList = faces;
     for (SectionItem* item : _sectionItemList) item->CheckViewButtonScore(_diceDotList);
     if (!CheckYatzy(_diceDotList)) return;
     AudioHelper::Play(Fx::yatzy_success);
     if (MMVibrationHelper* haptics = vibrationHelper()) haptics->PlayYatzy();
-    DataHelper::yatzyCount += 1;
+    DataHelper::yatzyCount = _match->YatzyCount();
     _gamePageController->PlayYatzyAni(true);
 }
 
@@ -75,26 +70,27 @@ void SectionController::ResetSectionViewScore()
     for (SectionItem* item : _sectionItemList) item->SetViewBtnScore(SectionItem::NO_PREVIEW);
 }
 
+void SectionController::WriteRow(eSectionItemType row)
+{
+    if (_match != nullptr && _match->CanWrite(row)) _match->Write(row);
+}
+
+void SectionController::OnRowWritten(const RowWritten& written)
+{
+    _sectionItemList[static_cast<std::size_t>(written.row)]->ShowWritten(written.points, written.bonus);
+    CheckSectionAfterSectionBtnClick();
+}
+
 void SectionController::CheckSectionAfterSectionBtnClick()
 {
     CheckSubTotalBonus();
     ResetSectionViewScore();
-    DataHelper::turnCount += 1;
-    _gamePageController->CheckTurnInfo();
-    GameMasterController& master = gameMasterController();
-    if (DataHelper::turnCount == GameDefine::MAX_TURN_COUNT) {
-        master.FlushGameOverReason(GameOverReason::Clear);
-        return;
-    }
-    master.finalDiceController->Reset();
-    master.rollDiceController->ResetAll();
 }
 
 void SectionController::CheckSubTotalBonus()
 {
     if (_isSubTotalBonus) return;
-    int sum = 0;
-    for (int i = 0; i < UPPER_ROW_COUNT; ++i) sum += _sectionItemList[i]->GetFinalScore();
+    const int sum = _match != nullptr ? _match->UpperSubTotal() : 0;
     _subTotalBonusItem->SetLastSubTotal(std::min(sum, GameDefine::BONUS_SUB_TOTAL_COUNT));
     if (sum >= GameDefine::BONUS_SUB_TOTAL_COUNT) _isSubTotalBonus = true;
 }
@@ -112,7 +108,7 @@ void SectionController::Invoke_SubTotalBonus()
     AudioHelper::Play(Fx::subbonus_success);
     _subTotalBonusItem->PlaySubTotalBonus();
     DOColor(*imageSubBonusLine, colorSubBonusLine[1], LINE_COLOR_SECONDS);
-    gameMasterController().AddScore(GameDefine::SCORE_SUB_TOTAL_BONUS, ScoreType::SubTotalBonus);
+    _match->GrantSubTotalBonus();
 }
 
 void SectionController::SetSubBonusLineColor(int index)
@@ -139,7 +135,10 @@ void SectionController::SetTooltipInfo()
 
 bool SectionController::CheckYatzy(const DiceFaces& faces) { return ScoreRules::IsYatzy(faces); }
 
-bool SectionController::IsCheckedYatzy() const { return _yatzyItem != nullptr && _yatzyItem->GetFinalScore() > 0; }
+bool SectionController::IsCheckedYatzy() const
+{
+    return _match != nullptr && _match->Points(eSectionItemType::Yatzy) > 0;
+}
 
 GameMasterController& SectionController::gameMasterController() const
 {

@@ -1,9 +1,10 @@
-// SectionController: the score sheet of a match. It owns the 14 rows,
-// previews every open row after each roll, ends the turn when a row is
-// written (or the match, with the 13th), keeps the upper sub-total and
+// SectionController: the score sheet of a match, a view of the match's rows.
+// It owns the 14 rows, previews every open row after each roll, writes a
+// pressed row into the match and shows it, counts the upper sub-total up and
 // grants its bonus once, and decides whether tooltips may be opened.
 #pragma once
 
+#include "game/rules/DiceMatchEvents.h"
 #include "game/rules/ScoreRules.h"
 #include "platform/core/Math.h"
 #include "platform/di/IInjectable.h"
@@ -14,9 +15,9 @@
 
 namespace brindo {
 
-class FinalDice;
+class DiceMatch;
 class GameMasterController;
-class IGamePage;
+class IDiceGamePage;
 class Image;
 class MMVibrationHelper;
 class SectionItem;
@@ -29,13 +30,20 @@ public:
     void InjectFrom(DiContainer& container) override;
 
     // Starts the sheet for a new match of this page: every row open, sub-total 0, tooltips off.
-    void Init(IGamePage& gamePage);
+    void Init(IDiceGamePage& gamePage);
+    // The match the sheet shows (from its NewGame on).
+    void SetMatch(DiceMatch& match) { _match = &match; }
+    [[nodiscard]] DiceMatch* match() const { return _match; }
 
-    // End of a roll: previews every open row for the kept dice, and celebrates a Yatzy.
-    void CheckSectionAfterRoll(const std::vector<FinalDice*>& finalDiceList);
+    // End of a roll: previews every open row for the kept faces, and celebrates a Yatzy.
+    void CheckSectionAfterRoll(const DiceFaces& faces);
     // Every row's preview goes (start of a roll, after writing).
     void ResetSectionViewScore();
-    // Turn end after a row was written: the next turn, or the end of the match at the last turn.
+    // A pressed row: written into the match when the match takes it.
+    void WriteRow(eSectionItemType row);
+    // The match wrote a row: the row shows it, then the turn's end on the sheet.
+    void OnRowWritten(const RowWritten& written);
+    // Turn end after a row was written: the sub-total counter and the previews.
     void CheckSectionAfterSectionBtnClick();
     // Recomputes the upper sum the sub-total counter runs to.
     void CheckSubTotalBonus();
@@ -59,7 +67,7 @@ public:
     [[nodiscard]] SectionItem& subTotalBonusItem() const { return *_subTotalBonusItem; }
     [[nodiscard]] const DiceFaces& diceDotList() const { return _diceDotList; }
     [[nodiscard]] bool isSubTotalBonus() const { return _isSubTotalBonus; }
-    [[nodiscard]] IGamePage* gamePageController() const { return _gamePageController; }
+    [[nodiscard]] IDiceGamePage* gamePageController() const { return _gamePageController; }
     // The page's match driver's haptics, or null.
     [[nodiscard]] MMVibrationHelper* vibrationHelper() const;
     [[nodiscard]] GameMasterController& gameMasterController() const;
@@ -80,7 +88,8 @@ private:
     DiceFaces _diceDotList{};
     SectionItem* _subTotalBonusItem = nullptr;
     SectionItem* _yatzyItem = nullptr;
-    IGamePage* _gamePageController = nullptr;
+    IDiceGamePage* _gamePageController = nullptr;
+    DiceMatch* _match = nullptr;
     bool _isSubTotalBonus = false;
     bool _enableTooltip = false;
     RoutineHandle _subTotalBonusRoutine;

@@ -9,6 +9,7 @@
 #include "apphelpers/MMVibrationHelper.h"
 #include "game/GameMasterController.h"
 #include "game/SectionController.h"
+#include "game/rules/DiceMatch.h"
 #include "game/rules/GameDefine.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/engine/GameObject.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITweens.h"
-#include "toolkit/TraceWriter.h"
 
 #include <algorithm>
 #include <cassert>
@@ -59,8 +59,6 @@ void SectionItem::Init(SectionController& sectionController, int index, Transfor
     NormalSectionObj->SetActive(!subTotalRow);
     SubTotalBonusObj->SetActive(subTotalRow);
 
-    _isYatzyBonus = false;
-    _finalScore = 0;
     _yatzyBonus = 0;
     SetActive(*btnViewScore, true);
     SetActive(*textFinalScore, false);
@@ -88,10 +86,13 @@ void SectionItem::ResetView()
 void SectionItem::CheckViewButtonScore(const DiceFaces& faces)
 {
     if (!IsActiveBtnScore()) return;
-    const int points = ScoreRules::Preview(_sectionItemType, faces);
+    const DiceMatch& match = *_sectionController->match();
+    assert(match.Faces() == faces && "the sheet previews the match's kept faces");
+    (void)faces;
+    const int points = match.Preview(_sectionItemType);
     SetViewBtnScore(points);
-    if (_sectionItemType == eSectionItemType::Yatzy) yatzyGuideObj->SetActive(points > 0 && _finalScore == 0);
-    _yatzyBonus = ScoreRules::YatzyBonus(_sectionController->yatzyItem().GetFinalScore(), faces, points);
+    if (_sectionItemType == eSectionItemType::Yatzy) yatzyGuideObj->SetActive(points > 0 && GetFinalScore() == 0);
+    _yatzyBonus = match.YatzyBonusOffer(_sectionItemType);
     ShowBadge(_yatzyBonus == GameDefine::SCORE_YATZY_BONUS);
 }
 
@@ -101,7 +102,7 @@ void SectionItem::SetViewBtnScore(int points)
     textBtnViewScore->text = std::to_string(points);
     _viewBtnScore = points;
     if (points < 0) {
-        ShowBadge(_isYatzyBonus);
+        ShowBadge(IsYatzyBonus());
         yatzyGuideObj->SetActive(false);
     } else if (points > 0) {
         textBtnViewScore->fontSize = PREVIEW_FONT_SIZE;
@@ -117,35 +118,41 @@ void SectionItem::SetViewBtnScore(int points)
 void SectionItem::OnClick_BtnScore()
 {
     if (_viewBtnScore < 0) return;
+    _sectionController->WriteRow(_sectionItemType);
+}
+
+void SectionItem::ShowWritten(int points, int bonus)
+{
     SetActive(*btnViewScore, false);
     SetActive(*imageSectionItemOn, false);
-    _finalScore = _viewBtnScore;
-    textFinalScore->text = std::to_string(_finalScore);
+    textFinalScore->text = std::to_string(points);
     SetActive(*textFinalScore, true);
-    _isYatzyBonus = _yatzyBonus > 0;
-
-    GameMasterController& master = _sectionController->gameMasterController();
-    master.AddScore(_finalScore, ScoreType::Section);
-    master.AddScore(_yatzyBonus, ScoreType::YatzyBonus);
-    TraceWriter::Write("write", {{"row", static_cast<int>(_sectionItemType)},
-                                 {"points", _finalScore},
-                                 {"bonus", _yatzyBonus}});
-
     transform().SetAsLastSibling();
     ShowJudgement();
-    PlayWriteFeedback();
-    if (_finalScore > 0) {
-        textMoveBtnViewScore->text = std::to_string(_finalScore);
-        FlyToScore(*textMoveBtnViewScore, FLY_DELAY_SECONDS, _finalScore);
+    PlayWriteFeedback(points);
+    if (points > 0) {
+        textMoveBtnViewScore->text = std::to_string(points);
+        FlyToScore(*textMoveBtnViewScore, FLY_DELAY_SECONDS, points);
     }
-    if (_isYatzyBonus) FlyToScore(*textMoveYatzyBonus, FLY_BONUS_DELAY_SECONDS, _yatzyBonus);
-    imageYatzyBonusObj->color = colorImageYatzyBonus[_isYatzyBonus ? 1 : 0];
-    _sectionController->CheckSectionAfterSectionBtnClick();
+    if (bonus > 0) FlyToScore(*textMoveYatzyBonus, FLY_BONUS_DELAY_SECONDS, bonus);
+    imageYatzyBonusObj->color = colorImageYatzyBonus[bonus > 0 ? 1 : 0];
+}
+
+int SectionItem::GetFinalScore() const
+{
+    const DiceMatch* match = _sectionController != nullptr ? _sectionController->match() : nullptr;
+    return match != nullptr ? match->Points(_sectionItemType) : 0;
+}
+
+bool SectionItem::IsYatzyBonus() const
+{
+    const DiceMatch* match = _sectionController != nullptr ? _sectionController->match() : nullptr;
+    return match != nullptr && match->HasYatzyBonus(_sectionItemType);
 }
 
 void SectionItem::ShowJudgement()
 {
-    _imageTextType = ScoreRules::Judge(_sectionItemType, _finalScore);
+    _imageTextType = ScoreRules::Judge(_sectionItemType, GetFinalScore());
     const auto shown = static_cast<std::size_t>(_imageTextType);
     SetActive(*imageTextAni, true);
     for (std::size_t i = 0; i < imageTextObjs.size(); ++i) imageTextObjs[i]->SetActive(i == shown);
@@ -155,9 +162,9 @@ void SectionItem::ShowJudgement()
     imageTextAni->DORestartById(imageTextAni->id);
 }
 
-void SectionItem::PlayWriteFeedback()
+void SectionItem::PlayWriteFeedback(int points)
 {
-    if (_finalScore > 0) {
+    if (points > 0) {
         if (MMVibrationHelper* haptics = _sectionController->vibrationHelper()) haptics->PlayScoreButton();
         AudioHelper::Play(Fx::score_success);
     } else {

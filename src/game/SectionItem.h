@@ -1,7 +1,8 @@
-// SectionItem: one row of the score sheet. An open row previews the points
-// the kept dice would give there, offers the Yatzy bonus with a badge and
-// is written by its score button; the written row shows its points and a
-// judgement word and sends flying copies of its points to the score display.
+// SectionItem: one row of the score sheet, a view of the match's row. An
+// open row previews the points the kept dice would give there, offers the
+// Yatzy bonus with a badge and asks for its writing by its score button; the
+// written row shows its points and a judgement word and sends flying copies
+// of its points to the score display.
 // The sub-total row instead counts the upper sum up towards the bonus, one
 // point per fixed step. Every row has a tooltip that explains it.
 #pragma once
@@ -39,17 +40,19 @@ public:
     // Resets the row: open, no preview, nothing written, everything extra hidden.
     void Init(SectionController& sectionController, int index, Transform* scoreTarget);
 
-    // Computes the preview and the Yatzy-bonus offer for these faces; written rows are left alone.
+    // Shows the match's preview and Yatzy-bonus offer for the kept faces; written rows are left alone.
     void CheckViewButtonScore(const DiceFaces& faces);
     // Shows a preview; NO_PREVIEW hides it.
     void SetViewBtnScore(int points);
-    // Writes the previewed points and ends the turn; ignored without a preview.
+    // Asks for the row to be written; ignored without a preview.
     void OnClick_BtnScore();
+    // The match wrote the row with these points and Yatzy bonus.
+    void ShowWritten(int points, int bonus);
     // Opens this row's tooltip (closing the others) unless tooltips are disabled.
     void OnClick_BtnTooltip();
 
-    [[nodiscard]] int GetFinalScore() const { return _finalScore; }
-    [[nodiscard]] bool IsYatzyBonus() const { return _isYatzyBonus; }
+    [[nodiscard]] int GetFinalScore() const;
+    [[nodiscard]] bool IsYatzyBonus() const;
     // The row is still open (its score button shows).
     [[nodiscard]] bool IsActiveBtnScore() const;
     [[nodiscard]] int GetViewBtnScore() const { return _viewBtnScore; }
@@ -103,7 +106,7 @@ private:
     void ResetView();
     void ShowSubTotal();
     void ShowJudgement();
-    void PlayWriteFeedback();
+    void PlayWriteFeedback(int points);
     void FlyToScore(Text& flying, float delay, int score);
     void PlaceTooltip();
     [[nodiscard]] Task<> HideTooltipLaterAsync();
@@ -113,9 +116,8 @@ private:
     eSectionItemType _sectionItemType = eSectionItemType::Dice_1;
     Transform* _targetMoveScoreTransform = nullptr;
     int _viewBtnScore = NO_PREVIEW;
-    int _finalScore = 0;
+    // The Yatzy bonus offered with the preview shown.
     int _yatzyBonus = 0;
-    bool _isYatzyBonus = false;
     eImageText _imageTextType = eImageText::Oops;
     int _nowSubTotal = 0;
     int _lastSubTotal = 0;

@@ -1,6 +1,7 @@
 #include "screens/GameScene.h"
 
 #include "apphelpers/Palette.h"
+#include "game/DiceMatchController.h"
 #include "game/DiceTray.h"
 #include "game/EffectParticlePool.h"
 #include "game/GameMasterController.h"
@@ -46,9 +47,12 @@ void GameScene::Build()
     screen.Stretch();
     DiceTray tray = DiceTray::Build(world.transform(), screen);
 
-    auto& gameMaster = GameObject::Create("GameMaster", &root).AddComponent<GameMasterController>();
-    gameMaster.finalDiceController = &tray.finalDiceController;
-    gameMaster.rollDiceController = &tray.rollDiceController;
+    GameObject& gameMasterObject = GameObject::Create("GameMaster", &root);
+    auto& gameMaster = gameMasterObject.AddComponent<GameMasterController>();
+    auto& dice = gameMasterObject.AddComponent<DiceMatchController>();
+    dice.finalDiceController = &tray.finalDiceController;
+    dice.rollDiceController = &tray.rollDiceController;
+    gameMaster.gameMode = &dice;
 
     GameObject& controllerObject = GameObject::Create("GameSceneController");
     auto& controller = controllerObject.AddComponent<GameSceneController>();
@@ -57,7 +61,7 @@ void GameScene::Build()
     settings->gameMaster.playTimeUpdateIntervalSeconds = CLOCK_PERIOD;
     context.AddInstaller(controller);
     context.AddInstaller(settings);
-    context.AddInstaller(std::make_shared<GameMasterInstaller>(gameMaster));
+    context.AddInstaller(std::make_shared<GameMasterInstaller>(gameMaster, dice));
     context.Run();
 
     auto& touchEffects = context.Container().Resolve<EffectParticlePool>(EffectParticlePool::TOUCH_EFFECT_POOL_ID);

@@ -6,12 +6,13 @@
 #include "TestEngine.h"
 
 #include "apphelpers/DataHelper.h"
+#include "game/DiceMatchController.h"
 #include "game/DiceTray.h"
 #include "game/FinalDice.h"
 #include "game/FinalDiceController.h"
 #include "game/GameMasterController.h"
 #include "game/GameViewModel.h"
-#include "game/IGamePage.h"
+#include "game/IDiceGamePage.h"
 #include "game/RollButtonController.h"
 #include "game/RollDice.h"
 #include "game/RollDiceController.h"
@@ -38,7 +39,7 @@
 
 namespace brindo::testing {
 
-class DiceTablePage final : public IGamePage {
+class DiceTablePage final : public IDiceGamePage {
 public:
     GameMasterController* master = nullptr;
     SectionController* sheet = nullptr;
@@ -81,14 +82,16 @@ protected:
         GameObject& masterObject = GameObject::Create("GameMaster");
         master = &masterObject.AddComponent<GameMasterController>();
         master->Construct({}, timeManager, nullptr, gameViewModel);
-        master->finalDiceController = &keptRow();
-        master->rollDiceController = &roller();
-        master->gamePageController = &page;
+        dice = &masterObject.AddComponent<DiceMatchController>();
+        dice->finalDiceController = &keptRow();
+        dice->rollDiceController = &roller();
+        dice->gamePageController = &page;
+        master->gameMode = dice;
         page.master = master;
         page.sheet = sheet;
         page.button = &button();
         sheet->Init(page);
-        button().Init(page);
+        button().Init();
         master->NewGame();
         button().SetActive(true);
         Frames(30, FRAME);
@@ -158,6 +161,7 @@ protected:
     std::optional<DiceTray> tray;
     SectionController* sheet = nullptr;
     GameMasterController* master = nullptr;
+    DiceMatchController* dice = nullptr;
 };
 
 } // namespace brindo::testing

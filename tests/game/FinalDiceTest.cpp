@@ -74,7 +74,7 @@ TEST_F(FinalDiceTest, ATurnResetEmptiesTheRowAndPutsEveryDieBackInItsSlot)
     Tap(kept(3));
     kept(3).transform().SetLocalScale({1.3f, 1.3f, 1});
     kept(3).transform().SetLocalPosition({0.2f, 0.1f, 0});
-    keptRow().Reset();
+    sheet->WriteRow(eSectionItemType::Chance);
     EXPECT_EQ(KeptFaces(), std::vector<int>(5, 0));
     EXPECT_FALSE(kept(3).IsHold());
     EXPECT_EQ(kept(3).transform().localScale(), Vector3::One());

@@ -4,10 +4,6 @@
 #include "platform/engine/Time.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "toolkit/TraceWriter.h"
-
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -81,9 +77,8 @@ TEST_F(RollDiceControllerTest, TheSameStreamAndHoldsGiveTheSameFacesWhateverTheT
     const auto [faces, place] = play(7, FRAME);
     // A new match on the same streams: the same seeds give the same draws.
     const std::int32_t seed = SkillzRandomHelper::GetNRandom("0").seed();
+    master->NewGame();
     SkillzRandomHelper::GetNRandom("0") = SubRandom(seed);
-    keptRow().Reset();
-    roller().ResetAll();
     const auto [againFaces, againPlace] = play(99, 1.0 / 30.0);
     EXPECT_EQ(againFaces, faces);
     EXPECT_GT((againPlace - place).Magnitude(), 0.01f);
@@ -142,27 +137,3 @@ TEST_F(RollDiceControllerTest, AMatchEndingDuringTheTumbleStopsTheRoll)
     EXPECT_EQ(roller().GetRemainRollCount(), GameDefine::MAX_ROLL_COUNT - 1);
 }
 
-TEST_F(RollDiceControllerTest, TheTraceRecordsTheSeedsEveryLandedRollAndEveryHoldChange)
-{
-    const auto path = dataFolder.parent_path() / ("brindo-dice-trace-" + std::to_string(::getpid()) + ".jsonl");
-    ASSERT_TRUE(TraceWriter::Open(path.string()));
-    master->NewGame();
-    PressRoll();
-    Tap(kept(4));
-    TraceWriter::Close();
-    std::vector<nlohmann::json> lines;
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line));
-    std::filesystem::remove(path);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0]["event"], "begin");
-    ASSERT_EQ(lines[0]["seeds"].size(), 13u);
-    EXPECT_EQ(lines[0]["seeds"][12], SkillzRandomHelper::GetNRandom("12").seed());
-    EXPECT_EQ(lines[1]["event"], "roll");
-    EXPECT_EQ(lines[1]["turn"], 0);
-    EXPECT_EQ(lines[1]["faces"].get<std::vector<int>>(), StreamDraws(0, 5));
-    EXPECT_EQ(lines[1]["kept"].get<std::vector<int>>(), KeptFaces());
-    EXPECT_EQ(lines[2]["event"], "hold");
-    EXPECT_EQ(lines[2]["index"], 4);
-    EXPECT_EQ(lines[2]["held"], true);
-}

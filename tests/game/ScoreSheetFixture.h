@@ -6,11 +6,13 @@
 #include "TestEngine.h"
 
 #include "apphelpers/DataHelper.h"
+#include "game/DiceMatchController.h"
 #include "game/FinalDice.h"
 #include "game/FinalDiceController.h"
 #include "game/GameMasterController.h"
 #include "game/GameViewModel.h"
-#include "game/IGamePage.h"
+#include "game/IDiceGamePage.h"
+#include "game/RollButtonController.h"
 #include "game/RollDiceController.h"
 #include "game/ScoreSheet.h"
 #include "game/SectionController.h"
@@ -32,7 +34,7 @@
 
 namespace brindo::testing {
 
-class FakeGamePage final : public IGamePage {
+class FakeGamePage final : public IDiceGamePage {
 public:
     GameMasterController* master = nullptr;
     SectionController* sheet = nullptr;
@@ -87,6 +89,8 @@ protected:
         page.master = master;
         page.sheet = sheet;
         sheet->Init(page);
+        hub->gamePageController = &page;
+        master->NewGame();
         Frames(1);
     }
 
@@ -95,12 +99,16 @@ protected:
         return *sheet->sectionItemList()[static_cast<std::size_t>(row)];
     }
 
-    // The end of a roll that left these faces in the kept row.
+    [[nodiscard]] DiceMatch& Match() const { return *sheet->match(); }
+
+    // The end of a roll of all five dice that left these faces in the kept row.
     void Roll(const DiceFaces& faces)
     {
         sheet->ResetSectionViewScore();
+        Match().Roll(faces);
+        Match().Land();
         for (std::size_t i = 0; i < faces.size(); ++i) dice->finalDiceList()[i]->SetDice(faces[i]);
-        sheet->CheckSectionAfterRoll(dice->finalDiceList());
+        sheet->CheckSectionAfterRoll(Match().Faces());
     }
 
     // One turn: a roll with these faces, then the row is written.
@@ -124,6 +132,7 @@ protected:
     GameMasterController* master = nullptr;
     FinalDiceController* dice = nullptr;
     RollDiceController* rolls = nullptr;
+    DiceMatchController* hub = nullptr;
     RectTransform* canvas = nullptr;
     RectTransform* scoreTarget = nullptr;
     SectionController* sheet = nullptr;
@@ -137,11 +146,15 @@ private:
             kept.push_back(&GameObject::Create("Dice" + std::to_string(i), &dice->transform()).AddComponent<FinalDice>());
         }
         dice->SetFinalDiceList(std::move(kept));
-        dice->Init(*master);
         rolls = &GameObject::Create("RollDice", &driver.transform()).AddComponent<RollDiceController>();
-        rolls->gameMasterController = master;
-        master->finalDiceController = dice;
-        master->rollDiceController = rolls;
+        auto& button = GameObject::Create("RollButton", &driver.transform()).AddComponent<RollButtonController>();
+        rolls->finalDiceController = dice;
+        rolls->rollButtonController = &button;
+        dice->rollButtonController = &button;
+        hub = &driver.AddComponent<DiceMatchController>();
+        hub->finalDiceController = dice;
+        hub->rollDiceController = rolls;
+        master->gameMode = hub;
     }
 };
 

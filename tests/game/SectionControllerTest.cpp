@@ -136,12 +136,12 @@ TEST_F(ScoreSheetTest, TheThirteenthWrittenRowEndsTheMatchWithClearBeforeANewTur
 {
     const DiceFaces faces{2, 3, 4, 5, 6};
     for (std::size_t turn = 0; turn < WRITABLE_ROWS.size(); ++turn) {
-        rolls->SetRemainRollCount(1);
         Write(WRITABLE_ROWS[turn], faces);
         const bool last = turn + 1 == WRITABLE_ROWS.size();
         EXPECT_EQ(master->IsGameOver(), last) << "turn " << turn;
         EXPECT_EQ(dice->finalDiceList()[0]->GetDiceDotCount(), last ? 2 : 0) << "turn " << turn;
-        EXPECT_EQ(rolls->GetRemainRollCount(), last ? 1 : GameDefine::MAX_ROLL_COUNT) << "turn " << turn;
+        EXPECT_EQ(rolls->GetRemainRollCount(), last ? GameDefine::MAX_ROLL_COUNT - 1 : GameDefine::MAX_ROLL_COUNT)
+            << "turn " << turn;
     }
     EXPECT_EQ(master->GameOver().Value(), GameOverReason::Clear);
     EXPECT_EQ(DataHelper::turnCount, 13);

@@ -223,11 +223,12 @@ TEST_F(GamePageTest, AWholeMatchPlayedToTheLastRowEndsInAClearAndItsResult)
     for (int turn = 0; turn < GameDefine::MAX_TURN_COUNT; ++turn) {
         page.rollButtonController().OnClock_Roll();
         Run(0.1);
-        for (int i = 0; i < 600 && !Master().rollDiceController->isLastRollMoveComplete; ++i) Frames(1, FRAME);
+        for (int i = 0; i < 600 && !Dice().rollDiceController->isLastRollMoveComplete; ++i) Frames(1, FRAME);
         Run(0.1);
         SectionItem* open = nullptr;
         for (SectionItem* row : sheet.sectionItemList()) {
-            if (open == nullptr && row->IsActiveBtnScore()) open = row;
+            const bool writable = row->sectionItemType() != eSectionItemType::SubTotalBonus;
+            if (open == nullptr && writable && row->IsActiveBtnScore()) open = row;
         }
         ASSERT_NE(open, nullptr) << "turn " << turn;
         open->OnClick_BtnScore();

@@ -39,14 +39,22 @@ bool DiceMatch::IsOpen(eSectionItemType row) const
     return IsRow(row) && row != eSectionItemType::SubTotalBonus && !_written[At(row)];
 }
 
+// A row can still be written after the time ran out (the sheet stays open
+// during the time-up overlay), but not after any other end.
+bool DiceMatch::HasPreview(eSectionItemType row) const
+{
+    const bool playable = _endReason == GameOverReason::None || _endReason == GameOverReason::TimeUp;
+    return playable && _phase == Phase::Choosing && IsRow(row) && !_written[At(row)];
+}
+
 int DiceMatch::Preview(eSectionItemType row) const
 {
-    return CanWrite(row) ? ScoreRules::Preview(row, _faces) : -1;
+    return HasPreview(row) ? ScoreRules::Preview(row, _faces) : -1;
 }
 
 int DiceMatch::YatzyBonusOffer(eSectionItemType row) const
 {
-    if (!CanWrite(row)) return 0;
+    if (!HasPreview(row)) return 0;
     return ScoreRules::YatzyBonus(Points(eSectionItemType::Yatzy), _faces, Preview(row));
 }
 
@@ -69,12 +77,9 @@ bool DiceMatch::CanHold(int slot) const
     return !IsEnded() && slot >= 0 && slot < DICE_COUNT && _faces[static_cast<std::size_t>(slot)] > 0;
 }
 
-// A row can still be written after the time ran out (the sheet stays open
-// during the time-up overlay), but not after any other end.
 bool DiceMatch::CanWrite(eSectionItemType row) const
 {
-    const bool playable = _endReason == GameOverReason::None || _endReason == GameOverReason::TimeUp;
-    return playable && _phase == Phase::Choosing && IsOpen(row);
+    return row != eSectionItemType::SubTotalBonus && HasPreview(row);
 }
 
 void DiceMatch::Roll(std::span<const int> faces)

@@ -50,7 +50,9 @@ public:
     [[nodiscard]] int Points(eSectionItemType row) const;
     // The row was written with a Yatzy bonus.
     [[nodiscard]] bool HasYatzyBonus(eSectionItemType row) const;
-    // What writing the row would give now; -1 when it cannot be written.
+    // What the row would give for the kept faces: -1 before the turn's roll
+    // has landed, for a written row and once the match is over (the
+    // sub-total row previews 0 and is never written).
     [[nodiscard]] int Preview(eSectionItemType row) const;
     // The Yatzy bonus writing the row would add now (0 or SCORE_YATZY_BONUS).
     [[nodiscard]] int YatzyBonusOffer(eSectionItemType row) const;
@@ -94,6 +96,7 @@ private:
     void NextTurn();
     void Emit(const DiceMatchEvent& event) const;
     [[nodiscard]] bool IsOpen(eSectionItemType row) const;
+    [[nodiscard]] bool HasPreview(eSectionItemType row) const;
 
     Listener _listener;
     int _turn = 0;

@@ -5,10 +5,16 @@
 #include "game/rules/GameEnums.h"
 #include "game/rules/ScoreRules.h"
 
+#include <cstdint>
 #include <variant>
 #include <vector>
 
 namespace brindo {
+
+// A match was prepared with the seeds of its per-turn random streams, in turn order.
+struct DiceMatchBegan {
+    std::vector<std::int32_t> seeds;
+};
 
 // The thrown dice of a roll have landed.
 struct DiceRolled {
