@@ -1,1 +1,1 @@
-brindo_bench(NAME bench_dice SOURCES ${CMAKE_CURRENT_LIST_DIR}/DiceBench.cpp DEPS game bench_support)
+brindo_bench(NAME bench_dice SOURCES ${CMAKE_CURRENT_LIST_DIR}/DiceBench.cpp DEPS game_dice bench_support)

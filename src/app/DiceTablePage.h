@@ -3,7 +3,7 @@
 // the scene starts, keeps the status line up to date and shows the result.
 #pragma once
 
-#include "game/IDiceGamePage.h"
+#include "game/dice/IDiceGamePage.h"
 #include "platform/engine/Component.h"
 #include "platform/rx/Subscription.h"
 

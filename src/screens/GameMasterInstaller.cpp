@@ -1,6 +1,6 @@
 #include "screens/GameMasterInstaller.h"
 
-#include "game/DiceMatchController.h"
+#include "game/dice/DiceMatchController.h"
 #include "game/EffectParticlePool.h"
 #include "game/GameMasterController.h"
 #include "game/GameViewModel.h"

@@ -5,7 +5,7 @@
 // popup. The back key opens the pause popup.
 #pragma once
 
-#include "game/IDiceGamePage.h"
+#include "game/dice/IDiceGamePage.h"
 #include "game/rules/GameEnums.h"
 #include "navigation/PageController.h"
 #include "platform/di/IInjectable.h"

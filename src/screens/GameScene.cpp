@@ -1,8 +1,8 @@
 #include "screens/GameScene.h"
 
 #include "apphelpers/Palette.h"
-#include "game/DiceMatchController.h"
-#include "game/DiceTray.h"
+#include "game/dice/DiceMatchController.h"
+#include "game/dice/DiceTray.h"
 #include "game/EffectParticlePool.h"
 #include "game/GameMasterController.h"
 #include "navigation/InitSceneController.h"

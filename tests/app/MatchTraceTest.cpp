@@ -3,15 +3,15 @@
 // dice held and released between them, on a tournament match of a fixed
 // seed — gives the same trace line for line (frames and times included) as
 // the one kept in golden/held-match.jsonl.
-#include "game/DiceTableFixture.h"
+#include "game/dice/DiceTableFixture.h"
 #include "screens/GameSceneFixture.h"
 
-#include "game/FinalDice.h"
-#include "game/FinalDiceController.h"
-#include "game/RollButtonController.h"
-#include "game/RollDiceController.h"
-#include "game/SectionController.h"
-#include "game/SectionItem.h"
+#include "game/dice/FinalDice.h"
+#include "game/dice/FinalDiceController.h"
+#include "game/dice/RollButtonController.h"
+#include "game/dice/RollDiceController.h"
+#include "game/dice/SectionController.h"
+#include "game/dice/SectionItem.h"
 #include "platform/render/Camera.h"
 #include "app/MatchTrace.h"
 #include "toolkit/TraceWriter.h"

@@ -2,10 +2,10 @@
 // status bar, the Yatzy overlay, the endings and the back key.
 #include "GameSceneFixture.h"
 
-#include "game/RollButtonController.h"
-#include "game/RollDiceController.h"
-#include "game/SectionController.h"
-#include "game/SectionItem.h"
+#include "game/dice/RollButtonController.h"
+#include "game/dice/RollDiceController.h"
+#include "game/dice/SectionController.h"
+#include "game/dice/SectionItem.h"
 #include "util/NumberFormat.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/TweenAnimation.h"

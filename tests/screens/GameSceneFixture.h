@@ -8,7 +8,7 @@
 #include "TestEngine.h"
 
 #include "apphelpers/DataHelper.h"
-#include "game/DiceMatchController.h"
+#include "game/dice/DiceMatchController.h"
 #include "game/GameMasterController.h"
 #include "game/GameViewModel.h"
 #include "game/PeriodScore.h"

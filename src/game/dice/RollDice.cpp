@@ -1,7 +1,7 @@
-#include "game/RollDice.h"
+#include "game/dice/RollDice.h"
 
 #include "apphelpers/AudioHelper.h"
-#include "game/RollDiceController.h"
+#include "game/dice/RollDiceController.h"
 #include "game/rules/GameDefine.h"
 #include "platform/tween/DOTween.h"
 #include "util/Random.h"

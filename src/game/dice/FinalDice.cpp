@@ -1,8 +1,8 @@
-#include "game/FinalDice.h"
+#include "game/dice/FinalDice.h"
 
 #include "apphelpers/AudioHelper.h"
 #include "apphelpers/DataHelper.h"
-#include "game/FinalDiceController.h"
+#include "game/dice/FinalDiceController.h"
 #include "game/rules/DiceMatch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"

@@ -1,14 +1,14 @@
 // SectionItem: one row of the score sheet — preview, writing, judgement
 // word, flying score copies, Yatzy badge, the sub-total counter and the
 // row's tooltip.
-#include "game/SectionItem.h"
+#include "game/dice/SectionItem.h"
 
 #include "apphelpers/AudioHelper.h"
 #include "apphelpers/DataHelper.h"
 #include "apphelpers/LocalizeHelper.h"
 #include "apphelpers/MMVibrationHelper.h"
 #include "game/GameMasterController.h"
-#include "game/SectionController.h"
+#include "game/dice/SectionController.h"
 #include "game/rules/DiceMatch.h"
 #include "game/rules/GameDefine.h"
 #include "platform/async/FrameAwaitables.h"

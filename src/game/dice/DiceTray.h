@@ -7,6 +7,7 @@
 // another; the caller wires them to the dice mode of the match.
 #pragma once
 
+#include "game/WorldScale.h"
 #include "platform/core/Math.h"
 
 namespace brindo {
@@ -18,9 +19,8 @@ class RollDiceController;
 class Transform;
 
 struct DiceTray {
-    // Reference pixels per world unit: the 1920 pixels of the reference
-    // screen show the 9.25 units of the game camera's view.
-    static constexpr float PIXELS_PER_UNIT = 1920.0f / 9.25f;
+    // Reference pixels per world unit.
+    static constexpr float PIXELS_PER_UNIT = WORLD_PIXELS_PER_UNIT;
 
     RollDiceController& rollDiceController;
     FinalDiceController& finalDiceController;

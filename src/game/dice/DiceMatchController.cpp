@@ -1,11 +1,11 @@
-#include "game/DiceMatchController.h"
+#include "game/dice/DiceMatchController.h"
 
 #include "apphelpers/DataHelper.h"
-#include "game/FinalDiceController.h"
+#include "game/dice/FinalDiceController.h"
 #include "game/GameMasterController.h"
-#include "game/IDiceGamePage.h"
-#include "game/RollDiceController.h"
-#include "game/SectionController.h"
+#include "game/dice/IDiceGamePage.h"
+#include "game/dice/RollDiceController.h"
+#include "game/dice/SectionController.h"
 #include "platform/rx/MessageBroker.h"
 
 namespace brindo {

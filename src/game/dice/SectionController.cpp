@@ -1,14 +1,14 @@
 // SectionController: the score sheet of a match — previews after each roll,
 // the turn end after a written row, the upper sub-total and its bonus, and
 // the tooltip switch.
-#include "game/SectionController.h"
+#include "game/dice/SectionController.h"
 
 #include "apphelpers/AudioHelper.h"
 #include "apphelpers/DataHelper.h"
 #include "apphelpers/MMVibrationHelper.h"
 #include "game/GameMasterController.h"
-#include "game/IDiceGamePage.h"
-#include "game/SectionItem.h"
+#include "game/dice/IDiceGamePage.h"
+#include "game/dice/SectionItem.h"
 #include "game/rules/DiceMatch.h"
 #include "game/rules/GameDefine.h"
 #include "platform/async/FrameAwaitables.h"

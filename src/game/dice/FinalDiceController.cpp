@@ -1,8 +1,8 @@
-#include "game/FinalDiceController.h"
+#include "game/dice/FinalDiceController.h"
 
-#include "game/FinalDice.h"
-#include "game/RollButtonController.h"
-#include "game/SectionController.h"
+#include "game/dice/FinalDice.h"
+#include "game/dice/RollButtonController.h"
+#include "game/dice/SectionController.h"
 #include "game/rules/DiceMatch.h"
 #include "platform/engine/Transform.h"
 #include "toolkit/Log.h"

@@ -3,7 +3,7 @@
 // slot of the kept row, where the kept die takes its face.
 #pragma once
 
-#include "game/Dice.h"
+#include "game/dice/Dice.h"
 #include "platform/core/Math.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"

@@ -1,4 +1,4 @@
-#include "game/RollButtonController.h"
+#include "game/dice/RollButtonController.h"
 
 #include "game/rules/GameDefine.h"
 #include "platform/engine/GameObject.h"

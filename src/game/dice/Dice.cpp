@@ -1,4 +1,4 @@
-#include "game/Dice.h"
+#include "game/dice/Dice.h"
 
 #include "game/SpriteAnimator.h"
 #include "platform/engine/Time.h"

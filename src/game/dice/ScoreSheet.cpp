@@ -2,12 +2,12 @@
 // units of the 1080 × 1920 portrait canvas; every row is a picture with its
 // score button below, in two lines of seven across the top of the screen,
 // under the status bar.
-#include "game/ScoreSheet.h"
+#include "game/dice/ScoreSheet.h"
 
 #include "apphelpers/LocalizeHelper.h"
 #include "apphelpers/Palette.h"
-#include "game/SectionController.h"
-#include "game/SectionItem.h"
+#include "game/dice/SectionController.h"
+#include "game/dice/SectionItem.h"
 #include "game/rules/GameEnums.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Sprites.h"

@@ -1,6 +1,6 @@
 #include "DiceTableFixture.h"
 
-#include "game/Dice.h"
+#include "game/dice/Dice.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
