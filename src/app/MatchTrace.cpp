@@ -1,9 +1,10 @@
 #include "app/MatchTrace.h"
 
+#include "app/TraceWriter.h"
 #include "game/ScoreMessage.h"
 #include "game/rules/DiceMatchEvents.h"
 #include "platform/rx/MessageBroker.h"
-#include "toolkit/TraceWriter.h"
+#include "screens/ResultMessages.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +41,17 @@ MatchTrace::MatchTrace()
     }));
     _subscriptions.push_back(Trace<GameOverMessage>([](const GameOverMessage& end) {
         TraceWriter::Write("end", {{"reason", ToString(end.Reason)}, {"timeLeft", end.TimeLeft}, {"score", end.Score}});
+    }));
+    _subscriptions.push_back(Trace<RecordsAppliedMessage>([](const RecordsAppliedMessage& records) {
+        TraceWriter::Write("records", {{"today", records.todayScore},
+                                       {"weekly", records.weeklyScore},
+                                       {"all", records.allScore},
+                                       {"newToday", records.newToday},
+                                       {"newWeekly", records.newWeekly},
+                                       {"newAll", records.newAll}});
+    }));
+    _subscriptions.push_back(Trace<ScoreSubmitMessage>([](const ScoreSubmitMessage& submit) {
+        TraceWriter::Write("submit", {{"score", submit.score}, {"attempt", submit.attempt}});
     }));
 }
 

@@ -6,6 +6,8 @@
 #include "game/dice/DiceTableFixture.h"
 #include "screens/GameSceneFixture.h"
 
+#include "app/MatchTrace.h"
+#include "app/TraceWriter.h"
 #include "game/dice/FinalDice.h"
 #include "game/dice/FinalDiceController.h"
 #include "game/dice/RollButtonController.h"
@@ -13,8 +15,6 @@
 #include "game/dice/SectionController.h"
 #include "game/dice/SectionItem.h"
 #include "platform/render/Camera.h"
-#include "app/MatchTrace.h"
-#include "toolkit/TraceWriter.h"
 #include "util/Random.h"
 
 #include <nlohmann/json.hpp>

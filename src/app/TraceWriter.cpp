@@ -1,4 +1,4 @@
-#include "toolkit/TraceWriter.h"
+#include "app/TraceWriter.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"

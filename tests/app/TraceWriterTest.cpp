@@ -1,6 +1,6 @@
 #include "TestEngine.h"
 
-#include "toolkit/TraceWriter.h"
+#include "app/TraceWriter.h"
 
 #include <filesystem>
 #include <fstream>
