@@ -2,7 +2,6 @@
 
 #include "apphelpers/AudioHelper.h"
 #include "apphelpers/DataHelper.h"
-#include "game/dice/FinalDiceController.h"
 #include "game/rules/DiceMatch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -12,10 +11,11 @@
 
 namespace brindo {
 
-void FinalDice::Init(FinalDiceController& controller, int index)
+void FinalDice::Init(DiceMatch& match, int index, std::function<void()> onHoldChanged)
 {
-    _finalDiceController = &controller;
+    _match = &match;
     _index = index;
+    _onHoldChanged = std::move(onHoldChanged);
 }
 
 void FinalDice::SetDice(int face)
@@ -33,21 +33,15 @@ void FinalDice::SetDice(int face)
 
 void FinalDice::SetHold(bool hold)
 {
-    _finalDiceController->match()->SetHold(_index, hold);
+    _match->SetHold(_index, hold);
     if (holdObj != nullptr) holdObj->SetActive(hold);
 }
 
-bool FinalDice::IsHold() const
-{
-    const DiceMatch* match = _finalDiceController != nullptr ? _finalDiceController->match() : nullptr;
-    return match != nullptr && match->IsHeld(_index);
-}
+bool FinalDice::IsHold() const { return _match != nullptr && _match->IsHeld(_index); }
 
 bool FinalDice::CheckTouchable() const
 {
-    if (_finalDiceController == nullptr || DataHelper::isPause) return false;
-    const DiceMatch* match = _finalDiceController->match();
-    return match != nullptr && match->CanHold(_index);
+    return _match != nullptr && !DataHelper::isPause && _match->CanHold(_index);
 }
 
 void FinalDice::OnTap()
@@ -56,7 +50,7 @@ void FinalDice::OnTap()
     const bool held = IsHold();
     AudioHelper::Play(held ? Fx::dice_unselect : Fx::dice_select);
     SetHold(!held);
-    _finalDiceController->CheckHoldCount();
+    _onHoldChanged();
 }
 
 // A tap is a press that begins over the die and is released over it. A

@@ -7,11 +7,12 @@
 #include "platform/engine/Component.h"
 
 #include <array>
+#include <functional>
 
 namespace brindo {
 
 class BoxCollider2D;
-class FinalDiceController;
+class DiceMatch;
 class GameObject;
 class TweenAnimation;
 
@@ -26,7 +27,8 @@ public:
     // The tap area (set in the scene).
     BoxCollider2D* tapCollider = nullptr;
 
-    void Init(FinalDiceController& controller, int index);
+    // Binds the die to its slot of the match; `onHoldChanged` follows every hold the player changes.
+    void Init(DiceMatch& match, int index, std::function<void()> onHoldChanged);
     void Update() override;
 
     // The face shown.
@@ -47,7 +49,8 @@ public:
 private:
     [[nodiscard]] bool IsUnderTouch() const;
 
-    FinalDiceController* _finalDiceController = nullptr;
+    DiceMatch* _match = nullptr;
+    std::function<void()> _onHoldChanged;
     int _index = 0;
     int _diceDotCount = 0;
     // The first touch began over the die (and its beginning was seen).

@@ -14,7 +14,7 @@ void FinalDiceController::Init(DiceMatch& match, SectionController* sheet)
     _match = &match;
     _sheet = sheet;
     for (std::size_t i = 0; i < _finalDiceList.size(); ++i) {
-        _finalDiceList[i]->Init(*this, static_cast<int>(i));
+        _finalDiceList[i]->Init(match, static_cast<int>(i), [this] { CheckHoldCount(); });
         _finalDiceList[i]->SetDice(0);
     }
     SetGameOver(false);

@@ -1,7 +1,6 @@
 #include "game/dice/RollDice.h"
 
 #include "apphelpers/AudioHelper.h"
-#include "game/dice/RollDiceController.h"
 #include "game/rules/GameDefine.h"
 #include "platform/tween/DOTween.h"
 #include "util/Random.h"
@@ -19,10 +18,10 @@ float StartOffset(float direction, float limit)
 
 } // namespace
 
-void RollDice::Init(RollDiceController& controller, int index)
+void RollDice::Init(int index, LandedHandler onLanded)
 {
     assert(dice != nullptr && "a thrown die's holder needs its die");
-    _rollDiceController = &controller;
+    _onLanded = std::move(onLanded);
     _index = index;
     dice->Bind(*this, index);
     SetDice(0);
@@ -76,9 +75,7 @@ void RollDice::OnFlightProgress(float eased)
 
 void RollDice::OnFlightComplete()
 {
-    _rollDiceController->OnComplete_MoveFoFinalDicePos(_index);
-    SetDice(0);
-    if (_isLastMove) _rollDiceController->OnComplete_LastMove();
+    _onLanded(_index, _isLastMove);
 }
 
 } // namespace brindo

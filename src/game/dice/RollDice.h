@@ -1,6 +1,6 @@
 // RollDice: the holder of one thrown die on the tray. It places the die on
 // the side opposite to its throw, starts the tumble and flies it into its
-// slot of the kept row, where the kept die takes its face.
+// slot of the kept row, and tells its owner when it has landed there.
 #pragma once
 
 #include "game/dice/Dice.h"
@@ -8,11 +8,11 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
+#include <functional>
 #include <optional>
 
 namespace brindo {
 
-class RollDiceController;
 class Tween;
 
 class RollDice : public Component {
@@ -20,12 +20,14 @@ public:
     // The tumbling die, a child of this holder (set in the scene).
     Dice* dice = nullptr;
 
-    // Stores the owner and the index, binds the die and hides it.
-    void Init(RollDiceController& controller, int index);
+    // A flight has landed: the holder's index, and whether it was the roll's last flight.
+    using LandedHandler = std::function<void(int index, bool last)>;
+
+    // Stores the index and the landing handler, binds the die and hides it.
+    void Init(int index, LandedHandler onLanded);
     // Face 0 hides the die; any other face places and throws it.
     void SetDice(int face, ThrowOrder order = ThrowOrder::IndexOrder, std::optional<Vector2> direction = std::nullopt);
-    // Flies the die to `target` (world space); on landing the kept row takes
-    // the face, and after the last flight of the roll the roll ends.
+    // Flies the die to `target` (world space) and tells the landing handler.
     void MoveToFinalDice(Vector3 target, bool last);
 
     [[nodiscard]] int GetDiceDotCount() const { return _diceDotCount; }
@@ -38,7 +40,7 @@ private:
     void OnFlightComplete();
     [[nodiscard]] Tween& FlightTween();
 
-    RollDiceController* _rollDiceController = nullptr;
+    LandedHandler _onLanded;
     int _index = 0;
     int _diceDotCount = 0;
     bool _isLastMove = false;

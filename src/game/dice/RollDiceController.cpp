@@ -52,7 +52,9 @@ void RollDiceController::Init(DiceMatch& match, SectionController* sheet, MMVibr
     _vibrationHelper = vibrationHelper;
     isLastRollMoveComplete = true;
     _notHoldList.reserve(rollDiceList.size());
-    for (std::size_t i = 0; i < rollDiceList.size(); ++i) rollDiceList[i]->Init(*this, static_cast<int>(i));
+    for (std::size_t i = 0; i < rollDiceList.size(); ++i) {
+        rollDiceList[i]->Init(static_cast<int>(i), [this](int index, bool last) { OnLanded(index, last); });
+    }
     rollButtonController->roll = [this] { return TryRoll(); };
     ResetAll();
     CreateRandomStreams();
@@ -142,6 +144,14 @@ Vector3 RollDiceController::SlotPosition(int flight) const
 {
     const int slot = _notHoldList[static_cast<std::size_t>(flight)]->index();
     return finalDiceController->finalDicePosTransform[static_cast<std::size_t>(slot)]->position();
+}
+
+// The kept die takes the face, the thrown die goes, and the last landing ends the roll.
+void RollDiceController::OnLanded(int index, bool last)
+{
+    OnComplete_MoveFoFinalDicePos(index);
+    rollDiceList[static_cast<std::size_t>(index)]->SetDice(0);
+    if (last) OnComplete_LastMove();
 }
 
 void RollDiceController::OnComplete_MoveFoFinalDicePos(int index)

@@ -53,6 +53,7 @@ public:
 private:
     // The press of the roll button: a roll starts when none runs and the match takes one.
     bool TryRoll();
+    void OnLanded(int index, bool last);
     [[nodiscard]] std::vector<int> DrawFaces() const;
     void BeginRoll();
     void ThrowDice(const std::vector<int>& faces);
