@@ -45,7 +45,6 @@ void SectionController::Init(IDiceGamePage& gamePage)
     _gamePageController = &gamePage;
     _subTotalBonusRoutine.Stop();
     for (int i = 0; i < SECTION_ITEM_COUNT; ++i) _sectionItemList[i]->Init(*this, i, scoreTransform);
-    _yatzyItem = _sectionItemList[static_cast<int>(eSectionItemType::Yatzy)];
     _subTotalBonusItem = _sectionItemList[static_cast<int>(eSectionItemType::SubTotalBonus)];
     _isSubTotalBonus = false;
     SetSubBonusLineColor(0);

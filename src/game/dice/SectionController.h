@@ -4,6 +4,7 @@
 // grants its bonus once, and decides whether tooltips may be opened.
 #pragma once
 
+#include "game/dice/ISectionSheet.h"
 #include "game/rules/DiceMatchEvents.h"
 #include "game/rules/ScoreRules.h"
 #include "platform/core/Math.h"
@@ -22,7 +23,7 @@ class Image;
 class MMVibrationHelper;
 class SectionItem;
 
-class SectionController : public Component, public IInjectable {
+class SectionController : public Component, public IInjectable, public ISectionSheet {
 public:
     static constexpr float SUB_TOTAL_BONUS_DELAY_SECONDS = 0.5f;
 
@@ -33,14 +34,14 @@ public:
     void Init(IDiceGamePage& gamePage);
     // The match the sheet shows (from its NewGame on).
     void SetMatch(DiceMatch& match) { _match = &match; }
-    [[nodiscard]] DiceMatch* match() const { return _match; }
+    [[nodiscard]] DiceMatch* match() const override { return _match; }
 
     // End of a roll: previews every open row for the kept faces, and celebrates a Yatzy.
     void CheckSectionAfterRoll(const DiceFaces& faces);
     // Every row's preview goes (start of a roll, after writing).
     void ResetSectionViewScore();
     // A pressed row: written into the match when the match takes it.
-    void WriteRow(eSectionItemType row);
+    void WriteRow(eSectionItemType row) override;
     // The match wrote a row: the row shows it, then the turn's end on the sheet.
     void OnRowWritten(const RowWritten& written);
     // Turn end after a row was written: the sub-total counter and the previews.
@@ -48,12 +49,12 @@ public:
     // Recomputes the upper sum the sub-total counter runs to.
     void CheckSubTotalBonus();
     // The counter reached the bonus line: grants the bonus after a short pause.
-    void SetClearSubTotalBonus();
+    void SetClearSubTotalBonus() override;
 
     // False also hides every tooltip.
     void SetEnableTooltip(bool enable);
-    [[nodiscard]] bool GetEnableTooltip() const { return _enableTooltip; }
-    void SetHideTooltip();
+    [[nodiscard]] bool GetEnableTooltip() const override { return _enableTooltip; }
+    void SetHideTooltip() override;
     // Refreshes every tooltip's text (after a language change).
     void SetTooltipInfo();
 
@@ -63,14 +64,13 @@ public:
     [[nodiscard]] bool IsCheckedYatzy() const;
 
     [[nodiscard]] const std::vector<SectionItem*>& sectionItemList() const { return _sectionItemList; }
-    [[nodiscard]] SectionItem& yatzyItem() const { return *_yatzyItem; }
     [[nodiscard]] SectionItem& subTotalBonusItem() const { return *_subTotalBonusItem; }
     [[nodiscard]] const DiceFaces& diceDotList() const { return _diceDotList; }
     [[nodiscard]] bool isSubTotalBonus() const { return _isSubTotalBonus; }
     [[nodiscard]] IDiceGamePage* gamePageController() const { return _gamePageController; }
     // The page's match driver's haptics, or null.
-    [[nodiscard]] MMVibrationHelper* vibrationHelper() const;
-    [[nodiscard]] GameMasterController& gameMasterController() const;
+    [[nodiscard]] MMVibrationHelper* vibrationHelper() const override;
+    [[nodiscard]] GameMasterController& gameMasterController() const override;
 
     // Set in the scene: the 14 rows in row order, the separator line above the
     // sub-total and its colours (before and after the bonus), the score display.
@@ -87,7 +87,6 @@ private:
     std::vector<SectionItem*> _sectionItemList;
     DiceFaces _diceDotList{};
     SectionItem* _subTotalBonusItem = nullptr;
-    SectionItem* _yatzyItem = nullptr;
     IDiceGamePage* _gamePageController = nullptr;
     DiceMatch* _match = nullptr;
     bool _isSubTotalBonus = false;

@@ -8,7 +8,7 @@
 #include "apphelpers/LocalizeHelper.h"
 #include "apphelpers/MMVibrationHelper.h"
 #include "game/GameMasterController.h"
-#include "game/dice/SectionController.h"
+#include "game/dice/ISectionSheet.h"
 #include "game/rules/DiceMatch.h"
 #include "game/rules/GameDefine.h"
 #include "platform/async/FrameAwaitables.h"
@@ -43,7 +43,7 @@ void SetActive(Component& component, bool active) { component.gameObject().SetAc
 
 } // namespace
 
-void SectionItem::Init(SectionController& sectionController, int index, Transform* scoreTarget)
+void SectionItem::Init(ISectionSheet& sectionController, int index, Transform* scoreTarget)
 {
     assert(index >= 0 && index < SECTION_ITEM_COUNT && "a score-sheet row index is 0..13");
     _sectionController = &sectionController;

@@ -20,8 +20,8 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
+class ISectionSheet;
 class RectTransform;
-class SectionController;
 class Text;
 class TweenAnimation;
 
@@ -38,7 +38,7 @@ public:
     static constexpr int PREVIEW_ZERO_FONT_SIZE = 50;
 
     // Resets the row: open, no preview, nothing written, everything extra hidden.
-    void Init(SectionController& sectionController, int index, Transform* scoreTarget);
+    void Init(ISectionSheet& sectionController, int index, Transform* scoreTarget);
 
     // Shows the match's preview and Yatzy-bonus offer for the kept faces; written rows are left alone.
     void CheckViewButtonScore(const DiceFaces& faces);
@@ -112,7 +112,7 @@ private:
     [[nodiscard]] Task<> HideTooltipLaterAsync();
     void ShowBadge(bool shown);
 
-    SectionController* _sectionController = nullptr;
+    ISectionSheet* _sectionController = nullptr;
     eSectionItemType _sectionItemType = eSectionItemType::Dice_1;
     Transform* _targetMoveScoreTransform = nullptr;
     int _viewBtnScore = NO_PREVIEW;

@@ -228,6 +228,8 @@ TEST(DiceMatch, AWholeSheetKeepsItsRowsBonusesAndEnd)
     ASSERT_EQ(played.Play(moves), -1);
     const DiceMatch& match = played.match;
     EXPECT_TRUE(match.IsSheetComplete());
+    EXPECT_TRUE(match.IsWritten(eSectionItemType::Chance));
+    EXPECT_FALSE(match.IsWritten(eSectionItemType::SubTotalBonus));
     EXPECT_EQ(match.EndReason(), GameOverReason::Clear);
     EXPECT_EQ(match.UpperSubTotal(), 30 + 25 + 20 + 15 + 4 + 4);
     EXPECT_TRUE(match.IsSubTotalBonusGranted());
