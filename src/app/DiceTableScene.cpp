@@ -104,12 +104,9 @@ void DiceTableScene::Build()
     Button& newMatch = UIFactory::CreateButton("NewMatchButton", screen, "New match", Sprites::Load("UI/btn_primary"));
     newMatch.rectTransform().Place({0.5f, 0.5f}, {420, 120}, {0, -260});
 
-    GameObject& gameMasterObject = GameObject::Create("GameMaster", &root);
-    auto& gameMaster = gameMasterObject.AddComponent<GameMasterController>();
-    auto& dice = gameMasterObject.AddComponent<DiceMatchController>();
-    dice.finalDiceController = &tray.finalDiceController;
-    dice.rollDiceController = &tray.rollDiceController;
-    gameMaster.gameMode = &dice;
+    const DiceTray::Match match = tray.BuildMatch(root);
+    GameMasterController& gameMaster = match.gameMasterController;
+    DiceMatchController& dice = match.diceMatchController;
 
     context.AddInstaller(std::make_shared<DiceTableInstaller>(haptics));
     context.Run();

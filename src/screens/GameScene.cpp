@@ -47,12 +47,9 @@ void GameScene::Build()
     screen.Stretch();
     DiceTray tray = DiceTray::Build(world.transform(), screen);
 
-    GameObject& gameMasterObject = GameObject::Create("GameMaster", &root);
-    auto& gameMaster = gameMasterObject.AddComponent<GameMasterController>();
-    auto& dice = gameMasterObject.AddComponent<DiceMatchController>();
-    dice.finalDiceController = &tray.finalDiceController;
-    dice.rollDiceController = &tray.rollDiceController;
-    gameMaster.gameMode = &dice;
+    const DiceTray::Match match = tray.BuildMatch(root);
+    GameMasterController& gameMaster = match.gameMasterController;
+    DiceMatchController& dice = match.diceMatchController;
 
     GameObject& controllerObject = GameObject::Create("GameSceneController");
     auto& controller = controllerObject.AddComponent<GameSceneController>();

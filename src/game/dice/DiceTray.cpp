@@ -1,7 +1,9 @@
 #include "game/dice/DiceTray.h"
 
 #include "apphelpers/Palette.h"
+#include "game/GameMasterController.h"
 #include "game/dice/Dice.h"
+#include "game/dice/DiceMatchController.h"
 #include "game/dice/FinalDice.h"
 #include "game/dice/FinalDiceController.h"
 #include "game/dice/RollButtonController.h"
@@ -282,6 +284,17 @@ DiceTray DiceTray::Build(Transform& worldParent, RectTransform& uiParent)
     tray.rollDiceController.rollButtonController = &tray.rollButtonController;
     tray.finalDiceController.rollButtonController = &tray.rollButtonController;
     return tray;
+}
+
+DiceTray::Match DiceTray::BuildMatch(Transform& parent) const
+{
+    GameObject& object = GameObject::Create("GameMaster", &parent);
+    auto& driver = object.AddComponent<GameMasterController>();
+    auto& dice = object.AddComponent<DiceMatchController>();
+    dice.finalDiceController = &finalDiceController;
+    dice.rollDiceController = &rollDiceController;
+    driver.gameMode = &dice;
+    return {driver, dice};
 }
 
 } // namespace brindo

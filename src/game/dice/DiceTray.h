@@ -12,7 +12,9 @@
 
 namespace brindo {
 
+class DiceMatchController;
 class FinalDiceController;
+class GameMasterController;
 class RectTransform;
 class RollButtonController;
 class RollDiceController;
@@ -27,6 +29,13 @@ struct DiceTray {
     RollButtonController& rollButtonController;
 
     static DiceTray Build(Transform& worldParent, RectTransform& uiParent);
+
+    struct Match {
+        GameMasterController& gameMasterController;
+        DiceMatchController& diceMatchController;
+    };
+    // A match driver whose mode is a dice mode on these dice, on a new object "GameMaster" under `parent`.
+    [[nodiscard]] Match BuildMatch(Transform& parent) const;
 
     // A point of the reference screen (pixels from its top-left corner) in
     // world units, for a camera centred on the world origin.
