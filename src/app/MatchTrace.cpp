@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <span>
+#include <vector>
+
 namespace brindo {
 namespace {
 
@@ -27,7 +30,9 @@ MatchTrace::MatchTrace()
         TraceWriter::Write("begin", {{"seeds", began.seeds}});
     }));
     _subscriptions.push_back(Trace<DiceRolled>([](const DiceRolled& rolled) {
-        TraceWriter::Write("roll", {{"turn", rolled.turn}, {"faces", rolled.faces}, {"kept", rolled.kept}});
+        const std::span<const int> drawn = rolled.faces();
+        const std::vector<int> faces(drawn.begin(), drawn.end());
+        TraceWriter::Write("roll", {{"turn", rolled.turn}, {"faces", faces}, {"kept", rolled.kept}});
     }));
     _subscriptions.push_back(Trace<DiceHeld>([](const DiceHeld& held) {
         TraceWriter::Write("hold", {{"index", held.slot}, {"held", held.held}});

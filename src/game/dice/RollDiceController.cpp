@@ -77,7 +77,8 @@ bool RollDiceController::TryRoll()
 
 Task<> RollDiceController::Roll()
 {
-    const std::vector<int> faces = DrawFaces();
+    DiceFaces drawn{};
+    const std::span<const int> faces = DrawFaces(drawn);
     _match->Roll(faces);
     BeginRoll();
     ThrowDice(faces);
@@ -98,16 +99,16 @@ Task<> RollDiceController::Roll()
 
 // One face per die that is not held, from the turn's stream in list order.
 // A test face replaces the draw, so the stream moves on as in any roll.
-std::vector<int> RollDiceController::DrawFaces() const
+std::span<const int> RollDiceController::DrawFaces(DiceFaces& drawn) const
 {
     SubRandom& stream = SkillzRandomHelper::GetNRandom(std::to_string(_match->Turn()));
-    std::vector<int> faces;
-    for (int i = 0; i < _match->UnheldCount(); ++i) {
-        const int drawn = stream.Range(GameDefine::MIN_DICE_COUNT, GameDefine::MAX_DICE_COUNT + 1);
-        faces.push_back(DataHelper::cheatYatzyNumber > 0 ? DataHelper::cheatYatzyNumber : drawn);
+    const int count = _match->UnheldCount();
+    for (int i = 0; i < count; ++i) {
+        const int face = stream.Range(GameDefine::MIN_DICE_COUNT, GameDefine::MAX_DICE_COUNT + 1);
+        drawn[static_cast<std::size_t>(i)] = DataHelper::cheatYatzyNumber > 0 ? DataHelper::cheatYatzyNumber : face;
     }
     if (DataHelper::cheatYatzyNumber > 0) DataHelper::cheatYatzyNumber = 0;
-    return faces;
+    return std::span<const int>(drawn).first(static_cast<std::size_t>(count));
 }
 
 void RollDiceController::BeginRoll()
@@ -126,7 +127,7 @@ void RollDiceController::BeginRoll()
 }
 
 // The direction, the order flag and the tumble only show the faces.
-void RollDiceController::ThrowDice(const std::vector<int>& faces)
+void RollDiceController::ThrowDice(std::span<const int> faces)
 {
     const Vector2 direction{SpreadComponent(Random::Range(-1.0f, 1.0f)), SpreadComponent(Random::Range(-1.0f, 1.0f))};
     const ThrowOrder order = Random::Range(0, 10) % 2 == 0 ? ThrowOrder::IndexOrder : ThrowOrder::ReverseOrder;

@@ -4,10 +4,12 @@
 // match; the tray, the tumble and the flights only show them.
 #pragma once
 
+#include "game/rules/ScoreRules.h"
 #include "platform/core/Math.h"
 #include "platform/core/Task.h"
 #include "platform/engine/Component.h"
 
+#include <span>
 #include <vector>
 
 namespace brindo {
@@ -54,9 +56,10 @@ private:
     // The press of the roll button: a roll starts when none runs and the match takes one.
     bool TryRoll();
     void OnLanded(int index, bool last);
-    [[nodiscard]] std::vector<int> DrawFaces() const;
+    // Fills the front of `drawn`; the faces drawn.
+    [[nodiscard]] std::span<const int> DrawFaces(DiceFaces& drawn) const;
     void BeginRoll();
-    void ThrowDice(const std::vector<int>& faces);
+    void ThrowDice(std::span<const int> faces);
     // World position of the slot that flight `flight` lands in.
     [[nodiscard]] Vector3 SlotPosition(int flight) const;
 

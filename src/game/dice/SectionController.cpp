@@ -1,6 +1,6 @@
-// SectionController: the score sheet of a match — previews after each roll,
-// the turn end after a written row, the upper sub-total and its bonus, and
-// the tooltip switch.
+// SectionController: the score sheet of a match — the match's previews after
+// each roll, a pressed row written into the match and shown, the upper
+// sub-total counter and its bonus, and the tooltip switch.
 #include "game/dice/SectionController.h"
 
 #include "apphelpers/AudioHelper.h"

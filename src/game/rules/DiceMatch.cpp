@@ -109,16 +109,12 @@ void DiceMatch::Roll(std::span<const int> faces)
 void DiceMatch::Land()
 {
     Refuse(_phase != Phase::Rolling, "no roll is in flight");
-    DiceRolled rolled{.turn = _turn, .faces = {}, .kept = {}};
     for (int i = 0; i < _thrownCount; ++i) {
-        const int face = _thrown[static_cast<std::size_t>(i)];
-        _faces[static_cast<std::size_t>(_thrownSlots[static_cast<std::size_t>(i)])] = face;
-        rolled.faces.push_back(face);
+        _faces[static_cast<std::size_t>(_thrownSlots[static_cast<std::size_t>(i)])] = _thrown[static_cast<std::size_t>(i)];
     }
-    rolled.kept = _faces;
     _phase = Phase::Choosing;
     if (ScoreRules::IsYatzy(_faces)) ++_yatzyCount;
-    Emit(rolled);
+    Emit(DiceRolled{.turn = _turn, .drawn = _thrown, .thrown = _thrownCount, .kept = _faces});
 }
 
 void DiceMatch::SetHold(int slot, bool hold)

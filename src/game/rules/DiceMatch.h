@@ -106,7 +106,7 @@ private:
     std::array<bool, DICE_COUNT> _holds{};
     // The roll in flight: the slots that were not held when it was thrown, and their faces.
     std::array<int, DICE_COUNT> _thrownSlots{};
-    std::array<int, DICE_COUNT> _thrown{};
+    DiceFaces _thrown{};
     int _thrownCount = 0;
     std::array<bool, SECTION_ITEM_COUNT> _written{};
     std::array<int, SECTION_ITEM_COUNT> _points{};

@@ -6,6 +6,7 @@
 #include "game/rules/ScoreRules.h"
 
 #include <cstdint>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -19,10 +20,13 @@ struct DiceMatchBegan {
 // The thrown dice of a roll have landed.
 struct DiceRolled {
     int turn = 0;
-    // The faces drawn, in throw order (one per die that was not held).
-    std::vector<int> faces;
+    // The faces drawn, in throw order (one per die that was not held): the first `thrown` of `drawn`.
+    DiceFaces drawn{};
+    int thrown = 0;
     // The five kept faces after the landing.
     DiceFaces kept{};
+
+    [[nodiscard]] std::span<const int> faces() const { return std::span(drawn).first(static_cast<std::size_t>(thrown)); }
 };
 
 // A kept die was held or released.

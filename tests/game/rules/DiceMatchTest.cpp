@@ -25,7 +25,7 @@ std::string Digits(const auto& faces)
 struct Describe {
     std::string operator()(const DiceRolled& e) const
     {
-        return "rolled " + std::to_string(e.turn) + " " + Digits(e.faces) + " " + Digits(e.kept);
+        return "rolled " + std::to_string(e.turn) + " " + Digits(e.faces()) + " " + Digits(e.kept);
     }
     std::string operator()(const DiceHeld& e) const { return (e.held ? "held " : "released ") + std::to_string(e.slot); }
     std::string operator()(const RowWritten& e) const
