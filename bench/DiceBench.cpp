@@ -6,15 +6,16 @@
 // the roll button (what a match does per roll).
 #include "AllocationCounter.h"
 
-#include "game/DiceTray.h"
-#include "game/FinalDiceController.h"
+#include "game/dice/DiceMatchController.h"
+#include "game/dice/DiceTray.h"
+#include "game/dice/FinalDiceController.h"
 #include "game/GameMasterController.h"
 #include "game/GameViewModel.h"
-#include "game/IGamePage.h"
-#include "game/RollButtonController.h"
-#include "game/RollDiceController.h"
-#include "game/ScoreSheet.h"
-#include "game/SectionController.h"
+#include "game/dice/IDiceGamePage.h"
+#include "game/dice/RollButtonController.h"
+#include "game/dice/RollDiceController.h"
+#include "game/dice/ScoreSheet.h"
+#include "game/dice/SectionController.h"
 #include "game/TimeManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -38,7 +39,7 @@ constexpr double FRAME = 1.0 / 60.0;
 
 enum class Hosting { RollAlone, WithSheetAndButton };
 
-class BenchPage final : public IGamePage {
+class BenchPage final : public IDiceGamePage {
 public:
     GameMasterController* master = nullptr;
     SectionController* sheet = nullptr;
@@ -66,10 +67,13 @@ struct Table {
         camera.AddComponent<Camera>();
         auto& ui = static_cast<RectTransform&>(UIFactory::CreateCanvas("Canvas").transform());
         tray.emplace(DiceTray::Build(GameObject::Create("World").transform(), ui));
-        master = &GameObject::Create("GameMaster").AddComponent<GameMasterController>();
+        GameObject& masterObject = GameObject::Create("GameMaster");
+        master = &masterObject.AddComponent<GameMasterController>();
         master->Construct({}, clock, nullptr, scores);
-        master->finalDiceController = &tray->finalDiceController;
-        master->rollDiceController = &tray->rollDiceController;
+        dice = &masterObject.AddComponent<DiceMatchController>();
+        dice->finalDiceController = &tray->finalDiceController;
+        dice->rollDiceController = &tray->rollDiceController;
+        master->gameMode = dice;
         if (hosting == Hosting::WithSheetAndButton) Host(ui);
         master->NewGame();
     }
@@ -85,24 +89,25 @@ struct Table {
         page.master = master;
         page.sheet = &ScoreSheet::Build(ui, nullptr);
         page.button = &tray->rollButtonController;
-        master->gamePageController = &page;
+        dice->gamePageController = &page;
         page.sheet->Init(page);
-        page.button->Init(page);
+        page.button->Init();
         page.button->SetActive(true);
         for (int i = 0; i < 30; ++i) engine->Step(FRAME);
     }
 
+    // A new match once the turn's rolls are spent (not part of a roll's cost).
+    void PrepareRoll()
+    {
+        if (tray->rollDiceController.GetRemainRollCount() == 0) master->NewGame();
+    }
+
     void StartRoll()
     {
-        RollDiceController& roller = tray->rollDiceController;
-        if (roller.GetRemainRollCount() == 0) {
-            tray->finalDiceController.Reset();
-            roller.ResetAll();
-        }
-        if (master->gamePageController != nullptr) {
+        if (dice->gamePageController != nullptr) {
             tray->rollButtonController.OnClock_Roll();
         } else {
-            roller.Roll().Forget();
+            tray->rollDiceController.Roll().Forget();
         }
     }
 
@@ -118,6 +123,7 @@ struct Table {
     BenchPage page;
     std::optional<DiceTray> tray;
     GameMasterController* master = nullptr;
+    DiceMatchController* dice = nullptr;
 };
 
 // Frames of the first second of each roll, while all five dice tumble.
@@ -126,7 +132,10 @@ void BM_TumblingTrayFrame(benchmark::State& state)
     Table table(Hosting::RollAlone);
     int frameOfRoll = 0;
     for (auto _ : state) {
-        if (frameOfRoll == 0) table.StartRoll();
+        if (frameOfRoll == 0) {
+            table.PrepareRoll();
+            table.StartRoll();
+        }
         const auto start = std::chrono::steady_clock::now();
         table.engine->Step(FRAME);
         const auto end = std::chrono::steady_clock::now();
@@ -147,6 +156,7 @@ void RollAllocations(benchmark::State& state, Hosting hosting)
     std::size_t allocations = 0;
     long rolls = 0;
     for (auto _ : state) {
+        table.PrepareRoll();
         const std::size_t before = bench::AllocationCount();
         table.StartRoll();
         table.FinishRoll();

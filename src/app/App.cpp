@@ -3,19 +3,21 @@
 #include "app/DiceTableScene.h"
 #include "app/GalleryScene.h"
 #include "app/GameRuntime.h"
+#include "app/MatchTrace.h"
 #include "app/NavigationLabScene.h"
 #include "app/TreeNavigationLabScene.h"
 #include "app/ScriptRunner.h"
-#include "platform/async/FrameAwaitables.h"
-#include "platform/device/Application.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/render/Display.h"
+#include "app/TraceWriter.h"
 #include "apphelpers/MMVibrationPatternSet.h"
 #include "navigation/Configuration.h"
 #include "navigation/SingleNavigation.h"
+#include "platform/async/FrameAwaitables.h"
 #include "platform/core/AssetPaths.h"
+#include "platform/device/Application.h"
 #include "platform/di/ProjectContext.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Display.h"
 #include "platform/tournament/TournamentScreens.h"
 #include "screens/EntryPointSceneController.h"
 #include "screens/GameScenes.h"
@@ -25,7 +27,6 @@
 #include "services/ServerConnector.h"
 #include "services/ServerHelper.h"
 #include "toolkit/Log.h"
-#include "toolkit/TraceWriter.h"
 #include "util/Console.h"
 
 #include <chrono>
@@ -104,6 +105,7 @@ int App::Run()
         if (!script.error.empty()) return Fail(script.error);
     }
     if (!_options.trace.empty() && !TraceWriter::Open(_options.trace)) return Fail("cannot write " + _options.trace);
+    const MatchTrace trace;
 
     // Declared before the runtime: a script still waiting when the engine
     // shuts down is resumed as cancelled and must find its runner alive.

@@ -3,10 +3,12 @@
 #include "app/DiceTableScene.h"
 #include "apphelpers/AudioHelper.h"
 #include "apphelpers/DataHelper.h"
+#include "game/rules/DiceMatch.h"
+#include "game/dice/DiceMatchController.h"
 #include "game/GameMasterController.h"
 #include "game/GameViewModel.h"
-#include "game/RollButtonController.h"
-#include "game/SectionController.h"
+#include "game/dice/RollButtonController.h"
+#include "game/dice/SectionController.h"
 #include "game/TimeManager.h"
 #include "game/rules/GameDefine.h"
 #include "platform/engine/Engine.h"
@@ -33,6 +35,7 @@ std::string Clock(float seconds)
 void DiceTablePage::Construct(const Parts& parts)
 {
     _gameMaster = &parts.gameMaster;
+    _dice = &parts.dice;
     _sheet = &parts.sheet;
     _rollButton = &parts.rollButton;
     _status = &parts.status;
@@ -44,9 +47,9 @@ void DiceTablePage::Construct(const Parts& parts)
 void DiceTablePage::Start()
 {
     DataHelper::Init();
-    _gameMaster->gamePageController = this;
+    _dice->gamePageController = this;
     _sheet->Init(*this);
-    _rollButton->Init(*this);
+    _rollButton->Init();
     _result->gameObject().SetActive(false);
     _newMatch->gameObject().SetActive(false);
     _gameOver = _gameMaster->GameOver().Subscribe([this](GameOverReason reason) {
@@ -60,7 +63,8 @@ void DiceTablePage::Start()
 
 void DiceTablePage::Update()
 {
-    const int turn = std::min(DataHelper::turnCount + 1, GameDefine::MAX_TURN_COUNT);
+    const DiceMatch* match = _dice->match();
+    const int turn = std::min((match != nullptr ? match->Turn() : 0) + 1, GameDefine::MAX_TURN_COUNT);
     _status->text = Clock(_gameMaster->timeManager().LeftTime()) + "   score " +
                     std::to_string(_gameMaster->gameViewModel().ViewScore().Value()) + "   turn " +
                     std::to_string(turn) + "/" + std::to_string(GameDefine::MAX_TURN_COUNT);

@@ -3,22 +3,24 @@
 // the scene starts, keeps the status line up to date and shows the result.
 #pragma once
 
-#include "game/IGamePage.h"
+#include "game/dice/IDiceGamePage.h"
 #include "platform/engine/Component.h"
 #include "platform/rx/Subscription.h"
 
 namespace brindo {
 
 class Button;
+class DiceMatchController;
 class GameMasterController;
 class RollButtonController;
 class SectionController;
 class Text;
 
-class DiceTablePage : public Component, public IGamePage {
+class DiceTablePage : public Component, public IDiceGamePage {
 public:
     struct Parts {
         GameMasterController& gameMaster;
+        DiceMatchController& dice;
         SectionController& sheet;
         RollButtonController& rollButton;
         Text& status;
@@ -40,6 +42,7 @@ private:
     void ShowResult();
 
     GameMasterController* _gameMaster = nullptr;
+    DiceMatchController* _dice = nullptr;
     SectionController* _sheet = nullptr;
     RollButtonController* _rollButton = nullptr;
     Text* _status = nullptr;

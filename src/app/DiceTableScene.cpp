@@ -4,11 +4,12 @@
 #include "app/DiceTablePage.h"
 #include "apphelpers/MMVibrationHelper.h"
 #include "apphelpers/MMVibrationPatternSet.h"
-#include "game/DiceTray.h"
+#include "game/dice/DiceMatchController.h"
+#include "game/dice/DiceTray.h"
 #include "game/EffectParticlePool.h"
 #include "game/GameMasterController.h"
 #include "game/GameViewModel.h"
-#include "game/ScoreSheet.h"
+#include "game/dice/ScoreSheet.h"
 #include "game/TimeManager.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/di/DiContainer.h"
@@ -103,9 +104,9 @@ void DiceTableScene::Build()
     Button& newMatch = UIFactory::CreateButton("NewMatchButton", screen, "New match", Sprites::Load("UI/btn_primary"));
     newMatch.rectTransform().Place({0.5f, 0.5f}, {420, 120}, {0, -260});
 
-    auto& gameMaster = GameObject::Create("GameMaster", &root).AddComponent<GameMasterController>();
-    gameMaster.finalDiceController = &tray.finalDiceController;
-    gameMaster.rollDiceController = &tray.rollDiceController;
+    const DiceTray::Match match = tray.BuildMatch(root);
+    GameMasterController& gameMaster = match.gameMasterController;
+    DiceMatchController& dice = match.diceMatchController;
 
     context.AddInstaller(std::make_shared<DiceTableInstaller>(haptics));
     context.Run();
@@ -113,7 +114,7 @@ void DiceTableScene::Build()
     auto& touchEffects = context.Container().Resolve<EffectParticlePool>(EffectParticlePool::TOUCH_EFFECT_POOL_ID);
     gameMaster.SetTouchEffectSpawner([&touchEffects](Vector3 position) { touchEffects.Spawn(position); });
     canvas.AddComponent<DiceTablePage>().Construct(
-        {gameMaster, sheet, tray.rollButtonController, status, result, newMatch});
+        {gameMaster, dice, sheet, tray.rollButtonController, status, result, newMatch});
 }
 
 } // namespace brindo

@@ -20,9 +20,9 @@ public:
     static inline bool isPause = false;
     // The match was ended from the pause popup.
     static inline bool isGameOverFromPause = false;
-    // Turns scored.
+    // Turns scored and Yatzies rolled: mirrors of the running match for the
+    // screens and the progression data (the game reads the match itself).
     static inline int turnCount = 0;
-    // Yatzies rolled.
     static inline int yatzyCount = 0;
     // The current game page.
     static inline Handle<GamePageController> gamePageController;

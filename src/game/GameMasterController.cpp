@@ -3,14 +3,12 @@
 #include "apphelpers/AudioHelper.h"
 #include "apphelpers/DataHelper.h"
 #include "apphelpers/MMVibrationHelper.h"
-#include "game/FinalDiceController.h"
 #include "game/rules/GameDefine.h"
+#include "game/rules/MatchEnding.h"
 #include "game/GameViewModel.h"
-#include "game/IGamePage.h"
-#include "game/RollDiceController.h"
+#include "game/IGameMode.h"
 #include "game/ScoreMessage.h"
 #include "game/rules/ScoreRules.h"
-#include "game/SectionController.h"
 #include "game/TimeManager.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/di/DiContainer.h"
@@ -19,7 +17,6 @@
 #include "platform/render/Screen.h"
 #include "platform/rx/MessageBroker.h"
 #include "toolkit/Log.h"
-#include "toolkit/TraceWriter.h"
 #include "util/InputHelper.h"
 
 #include <algorithm>
@@ -73,8 +70,7 @@ void GameMasterController::NewGame()
     _gameCts = std::make_unique<CancellationTokenSource>(
         CancellationTokenSource::CreateLinked(GetCancellationTokenOnDestroy()));
     DataHelper::isPause = false;
-    finalDiceController->Init(*this);
-    rollDiceController->Init(*this);
+    gameMode->NewGame(*this);
 }
 
 void GameMasterController::RunGame() { RunGameAsync(_gameCts->Token()).Forget(); }
@@ -83,9 +79,9 @@ Task<> GameMasterController::RunGameAsync(CancellationToken token)
 {
     try {
         _timeManager->Start(token);
-        if (gamePageController != nullptr) gamePageController->sectionController().SetEnableTooltip(true);
+        gameMode->OnRunGame();
         for (;;) {
-            if (finalDiceController->isGameOver) co_return;
+            if (IsGameOver()) co_return;
             if (InputHelper::GetDown() && _touchEffectPool) _touchEffectPool(GetWorldPosition());
             co_await NextFrame(token);
         }
@@ -96,7 +92,13 @@ Task<> GameMasterController::RunGameAsync(CancellationToken token)
 
 void GameMasterController::FlushGameOverReason(GameOverReason reason)
 {
+    if (!AcceptsEnding(_gameOver.Value(), reason)) {
+        Log::Verbose(TAG, std::string("GameOver ignored Reason ") + ToString(reason) + " after " +
+                              ToString(_gameOver.Value()));
+        return;
+    }
     Log::Verbose(TAG, std::string("GameOver before Reason ") + ToString(_gameOver.Value()));
+    int timeBonus = 0;
     switch (reason) {
     case GameOverReason::Force:
     case GameOverReason::GameOver:
@@ -107,21 +109,17 @@ void GameMasterController::FlushGameOverReason(GameOverReason reason)
         break;
     case GameOverReason::Clear:
         DataHelper::remainTime = _timeManager->LeftTime();
-        AddScore(ScoreRules::TimeBonus(_timeManager->LeftTime()), ScoreType::Time);
+        timeBonus = ScoreRules::TimeBonus(_timeManager->LeftTime());
+        AddScore(timeBonus, ScoreType::Time);
         AudioHelper::Play(Fx::game_complete);
         break;
     case GameOverReason::None:
         break;
     }
     _gameOver.SetValue(reason);
-    if (reason != GameOverReason::None) {
-        AudioHelper::StopBus(Bus::bgm);
-        finalDiceController->SetGameOver(true);
-        TraceWriter::Write("end", {{"reason", ToString(reason)},
-                                   {"timeLeft", _timeManager->LeftTime()},
-                                   {"score", _gameVm->Score().Value()}});
-    }
-    if (gamePageController != nullptr) gamePageController->sectionController().SetEnableTooltip(false);
+    AudioHelper::StopBus(Bus::bgm);
+    if (gameMode != nullptr) gameMode->OnGameOver(reason, timeBonus);
+    MessageBroker::Default().Publish(GameOverMessage{reason, _timeManager->LeftTime(), _gameVm->Score().Value()});
     Log::Verbose(TAG, std::string("GameOver after Reason ") + ToString(_gameOver.Value()));
 }
 
@@ -135,7 +133,6 @@ void GameMasterController::SetCompleteGamePurpose(bool complete)
 void GameMasterController::AddScore(int score, ScoreType type)
 {
     MessageBroker::Default().Publish(ScoreMessage{score, type});
-    TraceWriter::Write("score", {{"score", score}, {"type", static_cast<int>(type)}});
 }
 
 void GameMasterController::AddViewScore(int score) { MessageBroker::Default().Publish(ViewScoreMessage{score}); }

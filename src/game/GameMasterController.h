@@ -1,8 +1,8 @@
-// GameMasterController: owns one match in the game scene. It fits the game
-// camera, creates the match clock, prepares and runs a game, shows a touch
-// effect under every new touch, decides when and why the match ends, grants
-// the time bonus of a completed sheet, and turns every score addition into
-// a message on the message bus.
+// GameMasterController: owns one match in the game scene, whatever its game
+// mode. It fits the game camera, creates the match clock, prepares and runs
+// a game with the scene's mode, shows a touch effect under every new touch,
+// decides when and why the match ends (once), grants the time bonus of a
+// clear, and turns every score addition into a message on the message bus.
 #pragma once
 
 #include "game/rules/GameEnums.h"
@@ -20,11 +20,9 @@
 namespace brindo {
 
 class Camera;
-class FinalDiceController;
 class GameViewModel;
-class IGamePage;
+class IGameMode;
 class MMVibrationHelper;
-class RollDiceController;
 class TimeManager;
 
 class GameMasterController : public Component, public IInjectable {
@@ -50,6 +48,8 @@ public:
     void NewGame();
     void RunGame();
     Task<> RunGameAsync(CancellationToken token);
+    // Ends the match with a reason. A match ends once: a later reason is
+    // ignored, except a clear after the time ran out (AcceptsEnding).
     void FlushGameOverReason(GameOverReason reason);
     [[nodiscard]] bool IsGameOver() const { return _gameOver.Value() != GameOverReason::None; }
     [[nodiscard]] bool IsGameClear() const;
@@ -65,11 +65,8 @@ public:
     [[nodiscard]] GameViewModel& gameViewModel() const { return *_gameVm; }
     [[nodiscard]] MMVibrationHelper* vibrationHelper() const { return _vibrationHelper; }
 
-    // Set in the scene.
-    FinalDiceController* finalDiceController = nullptr;
-    RollDiceController* rollDiceController = nullptr;
-    // The page stores itself here when it is pushed, before it starts a game.
-    IGamePage* gamePageController = nullptr;
+    // The game mode that plays on the scene (set in the scene).
+    IGameMode* gameMode = nullptr;
 
 private:
     Settings _settings;

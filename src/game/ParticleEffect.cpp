@@ -1,6 +1,6 @@
 #include "game/ParticleEffect.h"
 
-#include "game/DiceTray.h"
+#include "game/WorldScale.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprites.h"
@@ -28,7 +28,7 @@ GameObject& ParticleEffect::BuildTouchRing(Transform& parent)
     GameObject& object = GameObject::Create("TouchEffect", &parent);
     auto& renderer = object.AddComponent<SpriteRenderer>();
     renderer.sprite = Sprites::Load("UI/touch_ring");
-    renderer.size = Vector2::One() * (RING_PIXELS / DiceTray::PIXELS_PER_UNIT);
+    renderer.size = Vector2::One() * (RING_PIXELS / WORLD_PIXELS_PER_UNIT);
     renderer.sortingOrder = RING_SORTING_ORDER;
     object.AddComponent<ParticleEffect>().ring = &renderer;
     return object;

@@ -1,5 +1,5 @@
-// Messages of the score model on the process-wide message bus: points that
-// count, points shown, and the request to end the match at once.
+// Messages of the match on the process-wide message bus: points that
+// count, points shown, the request to end the match at once, and its end.
 #pragma once
 
 #include "game/rules/GameEnums.h"
@@ -19,5 +19,12 @@ struct ViewScoreMessage {
 
 // Ends the running match at once (the pause popup's finish button).
 struct ForceFinishMessage {};
+
+// The match ended (published once per ending the match driver takes).
+struct GameOverMessage {
+    GameOverReason Reason = GameOverReason::None;
+    float TimeLeft = 0;
+    int Score = 0;
+};
 
 } // namespace brindo

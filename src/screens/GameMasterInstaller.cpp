@@ -1,5 +1,6 @@
 #include "screens/GameMasterInstaller.h"
 
+#include "game/dice/DiceMatchController.h"
 #include "game/EffectParticlePool.h"
 #include "game/GameMasterController.h"
 #include "game/GameViewModel.h"
@@ -14,6 +15,7 @@ void GameMasterInstaller::InstallBindings()
 {
     DiContainer& container = Container();
     container.Bind<GameMasterController>().FromInstance(_gameMasterController);
+    container.Bind<DiceMatchController>().FromInstance(_diceMatchController);
     container.Bind<TimeManager>().AsSingle();
     container.Bind<GameViewModel, IInitializable, IDisposable>().AsSingle();
     EffectParticlePool::BindTouchEffectPool(container);

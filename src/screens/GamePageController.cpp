@@ -4,9 +4,10 @@
 #include "apphelpers/DataHelper.h"
 #include "apphelpers/LocalizeHelper.h"
 #include "apphelpers/MMVibrationHelper.h"
+#include "game/dice/DiceMatchController.h"
 #include "game/GameMasterController.h"
-#include "game/RollButtonController.h"
-#include "game/SectionController.h"
+#include "game/dice/RollButtonController.h"
+#include "game/dice/SectionController.h"
 #include "game/TimeManager.h"
 #include "navigation/NavigationHelper.h"
 #include "navigation/ViewControllerExtension.h"
@@ -66,14 +67,16 @@ void GamePageController::SetMatchParts(SectionController& sheet, RollButtonContr
 
 void GamePageController::InjectFrom(DiContainer& container)
 {
-    Construct(container.Resolve<GameMasterController>(), container.Resolve<TimeManager>(),
-              container.TryResolve<MMVibrationHelper>());
+    Construct(container.Resolve<GameMasterController>(), container.Resolve<DiceMatchController>(),
+              container.Resolve<TimeManager>(), container.TryResolve<MMVibrationHelper>());
 }
 
-void GamePageController::Construct(GameMasterController& gameMasterController, TimeManager& timeManager,
+void GamePageController::Construct(GameMasterController& gameMasterController,
+                                   DiceMatchController& diceMatchController, TimeManager& timeManager,
                                    MMVibrationHelper* vibrationHelper)
 {
     _gameMasterController = &gameMasterController;
+    _diceMatchController = &diceMatchController;
     _timeManager = &timeManager;
     _vibrationHelper = vibrationHelper;
     if (leftTimeCanvasGroup != nullptr) leftTimeCanvasGroup->alpha = 0;
@@ -95,7 +98,7 @@ void GamePageController::OnPush(Parameters& parameters)
         cheatObj->SetActive(false);
     }
     Log::Verbose(TAG, "OnPush In");
-    _gameMasterController->gamePageController = this;
+    _diceMatchController->gamePageController = this;
     PlayReadyAni(false);
     PlayStartAni(false);
     PlayGameOverAni(false);
@@ -105,7 +108,7 @@ void GamePageController::OnPush(Parameters& parameters)
     _isCompleteStartAni = false;
     DataHelper::Init();
     statusBarController->CheckTurnInfo();
-    _rollButtonController->Init(*this);
+    _rollButtonController->Init();
     _gameOverSubscription =
         ViewControllerExtension::TakeUntilPopped(_gameMasterController->GameOver().AsObservable(), *this)
             .Where([](const GameOverReason& reason) { return reason != GameOverReason::None; })

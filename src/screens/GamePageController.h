@@ -5,7 +5,7 @@
 // popup. The back key opens the pause popup.
 #pragma once
 
-#include "game/IGamePage.h"
+#include "game/dice/IDiceGamePage.h"
 #include "game/rules/GameEnums.h"
 #include "navigation/PageController.h"
 #include "platform/di/IInjectable.h"
@@ -16,6 +16,7 @@
 namespace brindo {
 
 class CanvasGroup;
+class DiceMatchController;
 class GameMasterController;
 class GameObject;
 class MMVibrationHelper;
@@ -26,7 +27,7 @@ class Text;
 class TimeManager;
 class TweenAnimation;
 
-class GamePageController : public PageController, public IGamePage, public IInjectable {
+class GamePageController : public PageController, public IDiceGamePage, public IInjectable {
 public:
     static constexpr const char* TAG = "GamePageController";
     static constexpr float ENDING_OVERLAY_SECONDS = 1.5f;
@@ -55,10 +56,10 @@ public:
     void SetMatchParts(SectionController& sheet, RollButtonController& rollButton);
 
     void InjectFrom(DiContainer& container) override;
-    void Construct(GameMasterController& gameMasterController, TimeManager& timeManager,
-                   MMVibrationHelper* vibrationHelper);
+    void Construct(GameMasterController& gameMasterController, DiceMatchController& diceMatchController,
+                   TimeManager& timeManager, MMVibrationHelper* vibrationHelper);
 
-    // ---- IGamePage ----
+    // ---- IDiceGamePage ----
     GameMasterController& gameMasterController() override { return *_gameMasterController; }
     SectionController& sectionController() override { return *_sectionController; }
     RollButtonController& rollButtonController() override { return *_rollButtonController; }
@@ -111,6 +112,7 @@ private:
     SectionController* _sectionController = nullptr;
     RollButtonController* _rollButtonController = nullptr;
     GameMasterController* _gameMasterController = nullptr;
+    DiceMatchController* _diceMatchController = nullptr;
     TimeManager* _timeManager = nullptr;
     MMVibrationHelper* _vibrationHelper = nullptr;
     bool _isCompleteStartAni = false;

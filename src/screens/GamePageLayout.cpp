@@ -1,8 +1,8 @@
 #include "screens/GamePageLayout.h"
 
 #include "apphelpers/Palette.h"
-#include "game/RollButtonController.h"
-#include "game/ScoreSheet.h"
+#include "game/dice/RollButtonController.h"
+#include "game/dice/ScoreSheet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Sprites.h"
 #include "platform/tween/TweenAnimation.h"

@@ -1,7 +1,8 @@
 #include "screens/GameScene.h"
 
 #include "apphelpers/Palette.h"
-#include "game/DiceTray.h"
+#include "game/dice/DiceMatchController.h"
+#include "game/dice/DiceTray.h"
 #include "game/EffectParticlePool.h"
 #include "game/GameMasterController.h"
 #include "navigation/InitSceneController.h"
@@ -46,9 +47,9 @@ void GameScene::Build()
     screen.Stretch();
     DiceTray tray = DiceTray::Build(world.transform(), screen);
 
-    auto& gameMaster = GameObject::Create("GameMaster", &root).AddComponent<GameMasterController>();
-    gameMaster.finalDiceController = &tray.finalDiceController;
-    gameMaster.rollDiceController = &tray.rollDiceController;
+    const DiceTray::Match match = tray.BuildMatch(root);
+    GameMasterController& gameMaster = match.gameMasterController;
+    DiceMatchController& dice = match.diceMatchController;
 
     GameObject& controllerObject = GameObject::Create("GameSceneController");
     auto& controller = controllerObject.AddComponent<GameSceneController>();
@@ -57,7 +58,7 @@ void GameScene::Build()
     settings->gameMaster.playTimeUpdateIntervalSeconds = CLOCK_PERIOD;
     context.AddInstaller(controller);
     context.AddInstaller(settings);
-    context.AddInstaller(std::make_shared<GameMasterInstaller>(gameMaster));
+    context.AddInstaller(std::make_shared<GameMasterInstaller>(gameMaster, dice));
     context.Run();
 
     auto& touchEffects = context.Container().Resolve<EffectParticlePool>(EffectParticlePool::TOUCH_EFFECT_POOL_ID);

@@ -6,7 +6,7 @@
 #include "apphelpers/MMVibrationHelper.h"
 #include "game/GameViewModel.h"
 #include "game/ScoreMessage.h"
-#include "game/SectionController.h"
+#include "game/dice/SectionController.h"
 #include "game/TimeManager.h"
 #include "navigation/MessageBrokerHelper.h"
 #include "navigation/NavigationHelper.h"

@@ -9,14 +9,15 @@
 #include "platform/async/FrameAwaitables.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/rx/MessageBroker.h"
 #include "platform/tournament/TournamentPlatform.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/ResultMessages.h"
 #include "screens/SubmitButton.h"
 #include "storage/BundleSystem.h"
 #include "toolkit/Log.h"
-#include "toolkit/TraceWriter.h"
 #include "tournament/SkillzGameController.h"
 #include "util/NumberFormat.h"
 #include "util/TweenExt.h"
@@ -82,7 +83,7 @@ void ResultPopupController::OnPush(Parameters& parameters)
     SetMark(allNewMarkImage, false);
     ShowRecordsBeforeMatch();
     _gameViewModel->PeriodScore().Apply();
-    WriteRecordsTrace();
+    PublishRecords();
     BundleSystem::Instance().Save(BundleSave::UseSaveFuncs);
 
     _submitScore = _gameViewModel->Score().Value();
@@ -120,16 +121,15 @@ void ResultPopupController::ShowBreakdown()
     if (remaintTimeText != nullptr) remaintTimeText->text = FormatNumber("{0:F1}", DataHelper::remainTime) + "s";
 }
 
-void ResultPopupController::WriteRecordsTrace() const
+void ResultPopupController::PublishRecords() const
 {
-    if (!TraceWriter::IsOpen()) return;
     const PeriodScore& records = _gameViewModel->PeriodScore();
-    TraceWriter::Write("records", {{"today", records.todayScore},
-                                   {"weekly", records.weeklyScore},
-                                   {"all", records.allScore},
-                                   {"newToday", records.IsNewRecordToday},
-                                   {"newWeekly", records.IsNewRecordWeekly},
-                                   {"newAll", records.IsNewRecordAll}});
+    MessageBroker::Default().Publish(RecordsAppliedMessage{.todayScore = records.todayScore,
+                                                           .weeklyScore = records.weeklyScore,
+                                                           .allScore = records.allScore,
+                                                           .newToday = records.IsNewRecordToday,
+                                                           .newWeekly = records.IsNewRecordWeekly,
+                                                           .newAll = records.IsNewRecordAll});
 }
 
 int ResultPopupController::TotalScoreStep(int score, float divisionTotalScore)
@@ -174,9 +174,7 @@ Task<> ResultPopupController::DirectionAsync()
 
 void ResultPopupController::TrySubmitScore()
 {
-    if (TraceWriter::IsOpen()) {
-        TraceWriter::Write("submit", {{"score", _submitScore}, {"attempt", _currentRetryCount + 1}});
-    }
+    MessageBroker::Default().Publish(ScoreSubmitMessage{.score = _submitScore, .attempt = _currentRetryCount + 1});
     Handle<ResultPopupController> self(this);
     TournamentPlatform::Main().SubmitScore(
         _submitScore,

@@ -78,7 +78,7 @@ protected:
 private:
     void ShowRecordsBeforeMatch();
     void ShowBreakdown();
-    void WriteRecordsTrace() const;
+    void PublishRecords() const;
     Task<> RetryAsync();
 
     GameViewModel* _gameViewModel = nullptr;

@@ -2,10 +2,10 @@
 // status bar, the Yatzy overlay, the endings and the back key.
 #include "GameSceneFixture.h"
 
-#include "game/RollButtonController.h"
-#include "game/RollDiceController.h"
-#include "game/SectionController.h"
-#include "game/SectionItem.h"
+#include "game/dice/RollButtonController.h"
+#include "game/dice/RollDiceController.h"
+#include "game/dice/SectionController.h"
+#include "game/dice/SectionItem.h"
 #include "util/NumberFormat.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
@@ -15,6 +15,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/PausePopupController.h"
+#include "screens/PausePopupLayout.h"
 #include "screens/StatusBarController.h"
 
 namespace brindo::testing {
@@ -224,11 +226,12 @@ TEST_F(GamePageTest, AWholeMatchPlayedToTheLastRowEndsInAClearAndItsResult)
     for (int turn = 0; turn < GameDefine::MAX_TURN_COUNT; ++turn) {
         page.rollButtonController().OnClock_Roll();
         Run(0.1);
-        for (int i = 0; i < 600 && !Master().rollDiceController->isLastRollMoveComplete; ++i) Frames(1, FRAME);
+        for (int i = 0; i < 600 && !Dice().rollDiceController->isLastRollMoveComplete; ++i) Frames(1, FRAME);
         Run(0.1);
         SectionItem* open = nullptr;
         for (SectionItem* row : sheet.sectionItemList()) {
-            if (open == nullptr && row->IsActiveBtnScore()) open = row;
+            const bool writable = row->sectionItemType() != eSectionItemType::SubTotalBonus;
+            if (open == nullptr && writable && row->IsActiveBtnScore()) open = row;
         }
         ASSERT_NE(open, nullptr) << "turn " << turn;
         open->OnClick_BtnScore();
@@ -261,6 +264,30 @@ TEST_F(GamePageTest, AClearDuringTheTimeUpOverlayOpensExactlyOneResult)
     EXPECT_EQ(CountOnStack("ResultPopup"), 1);
     Run(3.0);
     EXPECT_EQ(CountOnStack("ResultPopup"), 1);
+}
+
+TEST_F(GamePageTest, FinishingFromThePausePopupDuringTheTimeUpOverlayEndsNothingAgain)
+{
+    Resources::RegisterTemplate(std::string(VIEW_FOLDER) + "/PausePopup", &PausePopupLayout::Build);
+    BeginPlatformMatch(0);
+    LogLines log;
+    GamePageController& page = StartMatch();
+    GameViewModel& score = SceneContainer().Resolve<GameViewModel>();
+    Master().FlushGameOverReason(GameOverReason::TimeUp);
+    Run(0.3);
+    nav.ProcessBackKey();
+    Run(0.5);
+    auto* pause = NavigationHelper::GetViewController<PausePopupController>(NavigationHelper::Popup::PausePopup);
+    ASSERT_NE(pause, nullptr);
+    pause->OnClick_Finish();
+    EXPECT_EQ(Master().GameOver().Value(), GameOverReason::TimeUp) << "a finish after the end is ignored";
+    Run(6);
+    EXPECT_TRUE(page.timesUpAni->gameObject().activeSelf());
+    EXPECT_FALSE(page.gameOverAni->gameObject().activeSelf());
+    EXPECT_EQ(CountOnStack("ResultPopup"), 1);
+    EXPECT_EQ(log.Count("GameOver after Reason "), 1);
+    EXPECT_EQ(log.Count("점수 제출 성공."), 1) << "the score is submitted once";
+    EXPECT_EQ(score.GetScoreByType(ScoreType::Time), 0);
 }
 
 TEST_F(GamePageTest, TheBackKeyAndThePauseButtonOpenThePausePopup)

@@ -8,6 +8,7 @@
 #include "TestEngine.h"
 
 #include "apphelpers/DataHelper.h"
+#include "game/dice/DiceMatchController.h"
 #include "game/GameMasterController.h"
 #include "game/GameViewModel.h"
 #include "game/PeriodScore.h"
@@ -154,6 +155,7 @@ protected:
         return NavigationHelper::GetViewController<ResultPopupController>(NavigationHelper::Popup::ResultPopup);
     }
     [[nodiscard]] GameMasterController& Master() const { return Page()->gameMasterController(); }
+    [[nodiscard]] DiceMatchController& Dice() const { return SceneContainer().Resolve<DiceMatchController>(); }
     [[nodiscard]] DiContainer& SceneContainer() const
     {
         return GameObject::FindObjectOfType<SceneContext>()->Container();

@@ -5,7 +5,7 @@
 #include "apphelpers/ConfigHelper.h"
 #include "apphelpers/DataHelper.h"
 #include "game/ScoreMessage.h"
-#include "game/SectionController.h"
+#include "game/dice/SectionController.h"
 #include "navigation/MessageBrokerHelper.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"

@@ -3,11 +3,12 @@
 // way back to the platform.
 #include "GameSceneFixture.h"
 
+#include "platform/rx/MessageBroker.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/ResultMessages.h"
 #include "screens/SubmitButton.h"
-#include "toolkit/TraceWriter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -138,30 +139,24 @@ TEST_F(ResultPopupTest, AScoreOfZeroShowsZeroAtOnceAndIsStillSubmitted)
 
 TEST_F(ResultPopupTest, TenFailuresThenSuccessMakeElevenSubmissionsWithoutTheFallback)
 {
-    const auto trace = dataFolder / "trace.jsonl";
+    std::vector<int> attempts;
+    std::vector<std::int64_t> today;
+    const Subscription submits = MessageBroker::Default().Receive<ScoreSubmitMessage>().Subscribe(
+        [&](const ScoreSubmitMessage& submit) {
+            EXPECT_EQ(submit.score, 77);
+            attempts.push_back(submit.attempt);
+        });
+    const Subscription records = MessageBroker::Default().Receive<RecordsAppliedMessage>().Subscribe(
+        [&](const RecordsAppliedMessage& applied) { today.push_back(applied.todayScore); });
     BeginPlatformMatch(10);
-    TraceWriter::Open(trace.string());
     ResultPopupController& popup = FinishWith(77);
     RunWhileOpen(8);
-    TraceWriter::Close();
     EXPECT_TRUE(popup.IsSubmitComplete());
     EXPECT_EQ(popup.CurrentRetryCount(), 10);
     EXPECT_EQ(log.Count("점수 제출 실패, 원인: "), 10);
     EXPECT_EQ(log.Count("[ForceSubmitScore]"), 0);
-
-    std::vector<int> attempts;
-    std::ifstream lines(trace);
-    for (std::string line; std::getline(lines, line);) {
-        const auto event = nlohmann::json::parse(line);
-        if (event["event"] == "submit") {
-            EXPECT_EQ(event["score"], 77);
-            attempts.push_back(event["attempt"]);
-        }
-        if (event["event"] == "records") {
-            EXPECT_EQ(event["today"], 77);
-        }
-    }
     EXPECT_EQ(attempts, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(today, std::vector<std::int64_t>{77});
 }
 
 TEST_F(ResultPopupTest, ElevenFailuresFallBackToThePlatformsResultsOnce)
