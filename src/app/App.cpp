@@ -4,11 +4,13 @@
 #include "app/GalleryScene.h"
 #include "app/GameRuntime.h"
 #include "app/NavigationLabScene.h"
+#include "app/QuitSignals.h"
 #include "app/ScriptRunner.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Display.h"
 #include "apphelpers/MMVibrationPatternSet.h"
 #include "navigation/Configuration.h"
@@ -94,6 +96,7 @@ void OpenFirstScene(SceneManager& scenes, const std::string& scene)
 int App::Run()
 {
     if (!_options.dataDirectory.empty()) Application::SetDataDirectory(_options.dataDirectory);
+    PlayerPrefs::Load();
     Log::SetLevel(Log::LogLevel::Information);
 
     ScriptParseResult script;
@@ -109,6 +112,7 @@ int App::Run()
     try {
         ProjectInstaller installer(GameViews::Create(), std::make_shared<const MMVibrationPatternSet>(
                                                             MMVibrationPatternSet::Load(AssetsRoot() / "haptics")));
+        const QuitSignals signals;
         GameRuntime runtime(_options);
         StartProject(installer);
         return RunFrames(runtime, std::move(script.actions), runner);
@@ -139,8 +143,12 @@ int App::RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, std:
         if (_options.frames && frame >= *_options.frames) break;
         const auto frameStart = std::chrono::steady_clock::now();
         runtime.Step();
+        if (QuitSignals::Received()) engine.Quit();
         if (paced) PaceFrame(frameStart);
     }
+    // Every way out of the loop is a clean exit: the exit popup, the window's
+    // close, a quit signal, the end of a script or of the frame budget.
+    PlayerPrefs::Save();
     if (!_options.screenshot.empty() && !runtime.display().SaveScreenshot(_options.screenshot)) {
         return Fail("cannot write the screenshot " + _options.screenshot);
     }
