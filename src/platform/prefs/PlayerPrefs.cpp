@@ -6,15 +6,14 @@
 #include "platform/device/Application.h"
 #include "platform/json/Json.h"
 #include "platform/prefs/AtomicFile.h"
+#include "platform/prefs/StoredFile.h"
 
 #include <cassert>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <variant>
 
 namespace brindo {
@@ -53,9 +52,8 @@ std::optional<Value> ReadValue(const JsonDocument& json)
 // The values of a file, or a reason why the file cannot be used.
 std::variant<Values, std::string> ParseFile(const std::string& text)
 {
-    const JsonResult<JsonDocument> parsed = Json::Parse(text);
+    const JsonResult<JsonDocument> parsed = Json::ParseObject(text);
     if (!parsed) return parsed.error;
-    if (!parsed.value->is_object()) return std::string("not a JSON object");
     Values values;
     for (const auto& [key, json] : parsed.value->items()) {
         std::optional<Value> value = ReadValue(json);
@@ -67,25 +65,21 @@ std::variant<Values, std::string> ParseFile(const std::string& text)
 
 void SetAside(const std::filesystem::path& file, const std::string& reason)
 {
-    std::filesystem::path bad = file.string() + ".bad";
-    std::error_code error;
-    std::filesystem::rename(file, bad, error);
-    Debug::LogError("PlayerPrefs: cannot read " + file.string() + " (" + reason + "); starting empty" +
-                    (error ? ", and it could not be moved aside: " + error.message() : ", kept as " + bad.string()));
+    Debug::LogError("PlayerPrefs: cannot read " + file.string() + " (" + reason + "); starting empty, " +
+                    StoredFile::SetAside(file));
 }
 
 Values ReadFile(const std::filesystem::path& file)
 {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return {};
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (!stream) {
-        SetAside(file, "read failed");
+    std::string failure;
+    const std::optional<std::string> text = StoredFile::ReadText(file, failure);
+    if (!text) {
+        SetAside(file, failure);
         return {};
     }
-    auto parsed = ParseFile(text.str());
+    auto parsed = ParseFile(*text);
     if (auto* reason = std::get_if<std::string>(&parsed)) {
         SetAside(file, *reason);
         return {};

@@ -117,7 +117,7 @@ TEST_F(PlayerPrefsTest, AFailedSaveSaysSoAndKeepsBothFileAndMemory)
 
 TEST_F(PlayerPrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty)
 {
-    for (const char* text : {"{\"PlayCount\": 3", "[1, 2]", "{\"a\": true}", "{\"a\": 4294967296}", ""}) {
+    for (const char* text : {"{\"PlayCount\": 3", "[1, 2]", "{\"a\": true}", "{\"a\": 4294967296}", "", "null"}) {
         errors.clear();
         fs::remove(File(".bad"));
         WriteText(File(), text);
