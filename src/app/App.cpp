@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/StoredFile.h"
 #include "platform/render/Display.h"
 #include "apphelpers/MMVibrationPatternSet.h"
 #include "navigation/Configuration.h"
@@ -62,6 +63,16 @@ int Fail(const std::string& message)
     return 2;
 }
 
+// The standard data folder, when it cannot be used, is reported and the run
+// keeps its records in memory (the title page tells the player).
+void KeepRecordsInMemory(const std::string& problem)
+{
+    StoredFile::SetKeptInMemory(!problem.empty());
+    if (problem.empty()) return;
+    Log::Error("App", "The data folder " + Application::PersistentDataPath() + " cannot be used: " + problem +
+                          ". Settings and records are kept in memory only and are lost at exit.");
+}
+
 // The process-wide parts of the game: the project bindings, the navigator
 // with the view factory, the backend connector and the tournament
 // platform's screens.
@@ -96,8 +107,13 @@ void OpenFirstScene(SceneManager& scenes, const std::string& scene)
 int App::Run()
 {
     if (!_options.dataDirectory.empty()) Application::SetDataDirectory(_options.dataDirectory);
-    PlayerPrefs::Load();
     Log::SetLevel(Log::LogLevel::Information);
+    const std::string folderProblem = Application::PersistentDataProblem();
+    if (!folderProblem.empty() && !_options.dataDirectory.empty()) {
+        return Fail("cannot use the data folder " + Application::PersistentDataPath() + ": " + folderProblem);
+    }
+    KeepRecordsInMemory(folderProblem);
+    PlayerPrefs::Load();
 
     ScriptParseResult script;
     if (!_options.script.empty()) {

@@ -1,7 +1,6 @@
 #include "storage/EasyFile.h"
 
 #include "platform/device/Application.h"
-#include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/StoredFile.h"
 #include "toolkit/Log.h"
 
@@ -27,10 +26,8 @@ std::string Encode(const IJsonRecord& content, FileType fileType)
 
 bool WriteReplacing(const fs::path& target, const std::string& bytes)
 {
-    std::error_code folderError;
-    fs::create_directories(target.parent_path(), folderError);
     std::string error;
-    if (AtomicFile::Write(target, bytes, error)) return true;
+    if (StoredFile::Write(target, bytes, error)) return true;
     Log::Error(TAG, "Could not save " + target.string() + ": " + error);
     return false;
 }

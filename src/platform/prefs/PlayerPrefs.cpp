@@ -5,7 +5,6 @@
 #include "platform/core/Debug.h"
 #include "platform/device/Application.h"
 #include "platform/json/Json.h"
-#include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/StoredFile.h"
 
 #include <cassert>
@@ -145,7 +144,7 @@ bool PlayerPrefs::Save()
 {
     const Values& values = Loaded();
     std::string error;
-    if (AtomicFile::Write(TheStore().file, Json::Dump(ToDocument(values), JsonFormat::Indented), error)) return true;
+    if (StoredFile::Write(TheStore().file, Json::Dump(ToDocument(values), JsonFormat::Indented), error)) return true;
     Debug::LogError("PlayerPrefs: save failed, " + error);
     return false;
 }

@@ -1,10 +1,19 @@
 #include "platform/prefs/StoredFile.h"
 
+#include "platform/prefs/AtomicFile.h"
+
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace brindo {
+namespace {
+
+bool keptInMemory = false;
+bool inMemoryNoticePending = false;
+
+} // namespace
 
 std::optional<std::string> StoredFile::ReadText(const std::filesystem::path& file, std::string& error)
 {
@@ -30,5 +39,23 @@ std::string StoredFile::SetAside(const std::filesystem::path& file)
     if (error) return "it could not be moved aside: " + error.message();
     return "kept as " + bad.string();
 }
+
+bool StoredFile::Write(const std::filesystem::path& file, std::string_view contents, std::string& error)
+{
+    if (keptInMemory) return true;
+    std::error_code folderError;
+    std::filesystem::create_directories(file.parent_path(), folderError);
+    return AtomicFile::Write(file, contents, error);
+}
+
+void StoredFile::SetKeptInMemory(bool inMemory)
+{
+    keptInMemory = inMemory;
+    inMemoryNoticePending = inMemory;
+}
+
+bool StoredFile::IsKeptInMemory() { return keptInMemory; }
+
+bool StoredFile::TakeInMemoryNotice() { return std::exchange(inMemoryNoticePending, false); }
 
 } // namespace brindo

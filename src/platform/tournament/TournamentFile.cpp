@@ -2,7 +2,6 @@
 #include "platform/tournament/TournamentFile.h"
 
 #include "platform/core/Debug.h"
-#include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/StoredFile.h"
 
 #include <system_error>
@@ -27,10 +26,8 @@ void TournamentFile::SetAside(const std::filesystem::path& file, const std::stri
 
 bool TournamentFile::WriteText(const std::filesystem::path& file, const std::string& text)
 {
-    std::error_code folderError;
-    std::filesystem::create_directories(file.parent_path(), folderError);
     std::string error;
-    if (AtomicFile::Write(file, text, error)) return true;
+    if (StoredFile::Write(file, text, error)) return true;
     Debug::LogError("Tournament platform: cannot save " + file.string() + ": " + error);
     return false;
 }
