@@ -59,8 +59,7 @@ bool EasyFile::Save(std::string_view path, const IJsonRecord& content, FileType 
 std::unique_ptr<IJsonRecord> EasyFile::Load(std::string_view path, const RecordFactory& create, FileType fileType)
 {
     const fs::path file = FullPath(path);
-    std::error_code error;
-    if (!fs::exists(file, error)) return nullptr;
+    if (StoredFile::IsAbsent(file)) return nullptr;
     std::string failure;
     const std::optional<std::string> bytes = StoredFile::ReadText(file, failure);
     if (!bytes) {

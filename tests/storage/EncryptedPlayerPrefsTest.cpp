@@ -184,7 +184,10 @@ TEST_F(EncryptedPlayerPrefsTest, TamperedForeignAndGarbledValuesReadAsAbsent)
         PlayerPrefs::SetString(name, garbled);
         EXPECT_EQ(EncryptedPlayerPrefs::GetSecurityValue("secret"), "") << garbled;
     }
-    ASSERT_EQ(capture.lines.size(), 4u) << "each unreadable value is logged";
+    // A number where the text belongs: the plain store says so.
+    PlayerPrefs::SetInt(name, 7);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetSecurityValue("secret"), "");
+    ASSERT_EQ(capture.lines.size(), 5u) << "each unreadable value is logged";
     EXPECT_THAT(capture.lines[0].text, ::testing::HasSubstr("does not match its check"));
 
     EncryptedPlayerPrefs::SetInt("score", 99);

@@ -70,8 +70,7 @@ void SetAside(const std::filesystem::path& file, const std::string& reason)
 
 Values ReadFile(const std::filesystem::path& file)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return {};
+    if (StoredFile::IsAbsent(file)) return {};
     std::string failure;
     const std::optional<std::string> text = StoredFile::ReadText(file, failure);
     if (!text) {
@@ -100,7 +99,9 @@ T Get(const std::string& key, const T& defaultValue)
     const auto found = values.find(key);
     if (found == values.end()) return defaultValue;
     const T* value = std::get_if<T>(&found->second);
-    return value != nullptr ? *value : defaultValue;
+    if (value != nullptr) return *value;
+    Debug::LogWarning("PlayerPrefs: \"" + key + "\" holds a value of another type; its default is used");
+    return defaultValue;
 }
 
 JsonDocument ToDocument(const Values& values)

@@ -15,8 +15,20 @@ bool inMemoryNoticePending = false;
 
 } // namespace
 
+bool StoredFile::IsAbsent(const std::filesystem::path& file)
+{
+    std::error_code error;
+    return std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found;
+}
+
 std::optional<std::string> StoredFile::ReadText(const std::filesystem::path& file, std::string& error)
 {
+    // NOTE: a pipe or device in the file's place would block the read or never end.
+    std::error_code kindError;
+    if (!IsAbsent(file) && !std::filesystem::is_regular_file(file, kindError)) {
+        error = "not a regular file";
+        return std::nullopt;
+    }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         error = "cannot open it";

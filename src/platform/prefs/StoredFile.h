@@ -13,7 +13,10 @@ namespace brindo {
 
 class StoredFile {
 public:
-    // The whole content of the file, or none with the reason in `error`.
+    // Nothing at all is at the path (a broken or looping link is something).
+    [[nodiscard]] static bool IsAbsent(const std::filesystem::path& file);
+
+    // The whole content of a regular file, or none with the reason in `error`.
     [[nodiscard]] static std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& error);
 
     // Renames the file to "<name>.bad" (replacing an older one). Returns what

@@ -10,8 +10,7 @@ namespace brindo {
 
 std::optional<std::string> TournamentFile::ReadDataText(const std::filesystem::path& file)
 {
-    std::error_code missing;
-    if (!std::filesystem::exists(file, missing)) return std::nullopt;
+    if (StoredFile::IsAbsent(file)) return std::nullopt;
     std::string error;
     std::optional<std::string> text = StoredFile::ReadText(file, error);
     if (!text) SetAside(file, error);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 using namespace brindo;
 namespace fs = std::filesystem;
@@ -46,4 +47,19 @@ TEST_F(StoredFileTest, WhileRecordsAreKeptInMemoryWritesSucceedAndTouchNothing)
 
     EXPECT_TRUE(StoredFile::TakeInMemoryNotice());
     EXPECT_FALSE(StoredFile::TakeInMemoryNotice()) << "the player is told once";
+}
+
+TEST_F(StoredFileTest, OnlyARegularFileIsRead)
+{
+    std::string error;
+    fs::create_directory(folder / "folder");
+    EXPECT_FALSE(StoredFile::ReadText(folder / "folder", error));
+    EXPECT_EQ(error, "not a regular file");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(StoredFile::ReadText(folder / "pipe", error)) << "a pipe would block the read";
+    EXPECT_EQ(StoredFile::SetAside(folder / "pipe"), "kept as " + (folder / "pipe.bad").string());
+    fs::create_symlink("loop", folder / "loop");
+    EXPECT_FALSE(StoredFile::IsAbsent(folder / "loop")) << "a link that leads nowhere is still something to set aside";
+    EXPECT_FALSE(StoredFile::ReadText(folder / "loop", error));
+    EXPECT_TRUE(StoredFile::IsAbsent(folder / "nothing"));
 }
