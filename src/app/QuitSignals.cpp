@@ -16,8 +16,10 @@ QuitSignals::QuitSignals()
     struct sigaction action {};
     action.sa_handler = RequestQuit;
     sigemptyset(&action.sa_mask);
-    // Restarts interrupted system calls (file writes, waits) rather than failing them.
-    action.sa_flags = SA_RESTART;
+    // Restarts interrupted system calls (file writes, waits) rather than
+    // failing them; a second signal finds the default handler and ends a run
+    // that no longer reaches its frame loop.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
     sigaction(SIGINT, &action, &_previousInterrupt);
     sigaction(SIGTERM, &action, &_previousTerminate);
 }

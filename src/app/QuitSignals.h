@@ -1,7 +1,8 @@
 // QuitSignals: SIGINT and SIGTERM ask the game to quit as the exit popup
 // does, so the run ends cleanly and the settings are saved. The handlers
-// only set a flag, which the frame loop reads; the previous handlers come
-// back when this is destroyed. One instance at a time.
+// only set a flag, which the frame loop reads; a second signal ends the
+// program at once. The previous handlers come back when this is destroyed.
+// One instance at a time.
 #pragma once
 
 #include <csignal>

@@ -66,8 +66,6 @@ void StoredFile::SetKeptInMemory(bool inMemory)
     inMemoryNoticePending = inMemory;
 }
 
-bool StoredFile::IsKeptInMemory() { return keptInMemory; }
-
 bool StoredFile::TakeInMemoryNotice() { return std::exchange(inMemoryNoticePending, false); }
 
 } // namespace brindo

@@ -31,7 +31,6 @@ public:
 
     // Whether writes keep records in memory only (a data folder that cannot be used).
     static void SetKeptInMemory(bool inMemory);
-    [[nodiscard]] static bool IsKeptInMemory();
     // True for the first caller after records began to be kept in memory:
     // the one screen that tells the player so.
     [[nodiscard]] static bool TakeInMemoryNotice();

@@ -4,7 +4,6 @@
 #include "platform/core/Debug.h"
 #include "platform/prefs/StoredFile.h"
 
-#include <system_error>
 
 namespace brindo {
 
