@@ -5,9 +5,10 @@
 #include "app/GameRuntime.h"
 #include "app/MatchTrace.h"
 #include "app/NavigationLabScene.h"
-#include "app/TreeNavigationLabScene.h"
+#include "app/QuitSignals.h"
 #include "app/ScriptRunner.h"
 #include "app/TraceWriter.h"
+#include "app/TreeNavigationLabScene.h"
 #include "apphelpers/MMVibrationPatternSet.h"
 #include "navigation/Configuration.h"
 #include "navigation/SingleNavigation.h"
@@ -17,6 +18,8 @@
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/StoredFile.h"
 #include "platform/render/Display.h"
 #include "platform/tournament/TournamentScreens.h"
 #include "screens/EntryPointSceneController.h"
@@ -63,6 +66,16 @@ int Fail(const std::string& message)
     return 2;
 }
 
+// The standard data folder, when it cannot be used, is reported and the run
+// keeps its records in memory (the title page tells the player).
+void KeepRecordsInMemory(const std::string& problem)
+{
+    StoredFile::SetKeptInMemory(!problem.empty());
+    if (problem.empty()) return;
+    Log::Error("App", "The data folder " + Application::PersistentDataPath() + " cannot be used: " + problem +
+                          ". Settings and records are kept in memory only and are lost at exit.");
+}
+
 // The process-wide parts of the game: the project bindings, the navigator
 // with the view factory, the backend connector and the tournament
 // platform's screens.
@@ -98,6 +111,12 @@ int App::Run()
 {
     if (!_options.dataDirectory.empty()) Application::SetDataDirectory(_options.dataDirectory);
     Log::SetLevel(Log::LogLevel::Information);
+    const std::string folderProblem = Application::PersistentDataProblem();
+    if (!folderProblem.empty() && !_options.dataDirectory.empty()) {
+        return Fail("cannot use the data folder " + Application::PersistentDataPath() + ": " + folderProblem);
+    }
+    KeepRecordsInMemory(folderProblem);
+    PlayerPrefs::Load();
 
     ScriptParseResult script;
     if (!_options.script.empty()) {
@@ -114,6 +133,7 @@ int App::Run()
         ProjectInstaller installer(GameViews::Create(), std::make_shared<const MMVibrationPatternSet>(
                                                             MMVibrationPatternSet::Load(AssetsRoot() / "haptics")));
         if (_options.dev) installer.runtimeLogLevel = Log::LogLevel::Verbose;
+        const QuitSignals signals;
         GameRuntime runtime(_options);
         StartProject(installer);
         return RunFrames(runtime, std::move(script.actions), runner);
@@ -147,8 +167,12 @@ int App::RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, std:
         if (_options.frames && frame >= *_options.frames) break;
         const auto frameStart = std::chrono::steady_clock::now();
         runtime.Step();
+        if (QuitSignals::Received()) engine.Quit();
         if (paced) PaceFrame(frameStart);
     }
+    // Every way out of the loop is a clean exit: the exit popup, the window's
+    // close, a quit signal, the end of a script or of the frame budget.
+    PlayerPrefs::Save();
     if (!_options.screenshot.empty() && !runtime.display().SaveScreenshot(_options.screenshot)) {
         return Fail("cannot write the screenshot " + _options.screenshot);
     }

@@ -52,6 +52,9 @@ std::unique_ptr<HttpClient> MakeHttpClient(Engine& engine, const Options& option
 GameRuntime::GameRuntime(const Options& options)
 {
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // SIGINT and SIGTERM are the app's (QuitSignals): SDL's handlers would
+    // only queue a quit event, which a headless run never reads.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     _engine = std::make_unique<Engine>(MakeEngineSettings(options));
     _http = MakeHttpClient(*_engine, options);
     DisplaySettings display{.mode = options.headless ? DisplayMode::Headless : DisplayMode::Window};

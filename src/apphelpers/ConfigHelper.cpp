@@ -23,7 +23,11 @@ void ConfigHelper::SetLeftHand(bool on) { PlayerPrefs::SetInt(LEFT_HAND_KEY, on 
 
 int ConfigHelper::PlayCount() { return PlayerPrefs::GetInt(PLAY_COUNT_KEY, 0); }
 
-void ConfigHelper::SetPlayCount(int count) { PlayerPrefs::SetInt(PLAY_COUNT_KEY, count); }
+void ConfigHelper::SetPlayCount(int count)
+{
+    PlayerPrefs::SetInt(PLAY_COUNT_KEY, count);
+    PlayerPrefs::Save();
+}
 
 void ConfigHelper::IncreasePlayCount()
 {

@@ -1,6 +1,8 @@
 // ConfigHelper: the player's saved settings, read and written by key in the
 // plain preference store. Setters write to the store at once; Save flushes
 // the store to disk (the settings and pause popups do it when they close).
+// The play count is flushed with every change, since the review request
+// counts on it across launches.
 #pragma once
 
 namespace brindo {

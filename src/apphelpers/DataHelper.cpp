@@ -22,7 +22,11 @@ void DataHelper::Init()
 
 int DataHelper::LanguageIndex() { return PlayerPrefs::GetInt(GameDefine::KEY_LANGUAGE_INDEX, -1); }
 
-void DataHelper::SetLanguageIndex(int index) { PlayerPrefs::SetInt(GameDefine::KEY_LANGUAGE_INDEX, index); }
+void DataHelper::SetLanguageIndex(int index)
+{
+    PlayerPrefs::SetInt(GameDefine::KEY_LANGUAGE_INDEX, index);
+    PlayerPrefs::Save();
+}
 
 void DataHelper::SetCurrentLanguage()
 {

@@ -38,6 +38,7 @@ public:
 
     // The stored language index; -1 until a language is chosen.
     [[nodiscard]] static int LanguageIndex();
+    // Stores the index and writes the store to disk at once: the choice is kept for good.
     static void SetLanguageIndex(int index);
     // Makes the language of the stored index current in the localisation tables.
     static void SetCurrentLanguage();

@@ -3,11 +3,14 @@
 
 #include "apphelpers/AudioHelper.h"
 #include "apphelpers/ConfigHelper.h"
+#include "apphelpers/LocalizeHelper.h"
 #include "game/rules/GameDefine.h"
 #include "navigation/NavigationHelper.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/engine/GameObject.h"
 #include "navigation/PopupController.h"
+#include "navigation/ToastMessageController.h"
+#include "platform/prefs/StoredFile.h"
 #include "platform/rx/Subscription.h"
 #include "platform/ui/Button.h"
 #include "screens/TournamentPopupController.h"
@@ -48,11 +51,19 @@ void TitlePageController::OnPop() { PageController::OnPop(); }
 
 Task<> TitlePageController::OnTransitionCompleteAsync()
 {
+    TellIfNothingIsSaved();
     co_await Delay(REVIEW_DELAY_SECONDS, DelayType::DeltaTime, Token());
     if (ConfigHelper::PlayCount() < GameDefines::GamePlayCountForAppReview) co_return;
     Log::Verbose(TAG, "Call App Review");
     StoreReview::Request();
     ConfigHelper::ResetPlayCount();
+}
+
+void TitlePageController::TellIfNothingIsSaved()
+{
+    auto* toast = GameObject::FindObjectOfType<ToastMessageController>();
+    if (toast == nullptr || !StoredFile::TakeInMemoryNotice()) return;
+    toast->Show(LocalizeHelper::FromPopup("DATA_NOT_SAVED"), NOT_SAVED_NOTICE_SECONDS);
 }
 
 void TitlePageController::OnBackKey() { NavigationHelper::PushPopup(NavigationHelper::Popup::ExitPopup); }

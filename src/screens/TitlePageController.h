@@ -2,7 +2,8 @@
 // tournament platform; settings and (when the backend is usable) the
 // cross-promotion popup open from here; the back key asks to quit. Each
 // time the page is shown it checks the backend again and, after enough
-// played matches, asks for a store review once.
+// played matches, asks for a store review once. When the data folder cannot
+// be used, the first title of the run says so in a toast.
 #pragma once
 
 #include "navigation/PageController.h"
@@ -18,6 +19,8 @@ class TitlePageController : public PageController {
 public:
     static constexpr const char* TAG = "TitlePageController";
     static constexpr float REVIEW_DELAY_SECONDS = 1.2f;
+    // How long the toast says that this run saves nothing.
+    static constexpr float NOT_SAVED_NOTICE_SECONDS = 6.0f;
     static constexpr int START_BOARD_SIZE = 5;
 
     Button* startButton = nullptr;
@@ -44,6 +47,7 @@ protected:
 
 private:
     Task<> CheckServerAsync();
+    static void TellIfNothingIsSaved();
 };
 
 } // namespace brindo

@@ -69,6 +69,7 @@ void AppReviewPanel::ClickStarButton(int amount)
 void AppReviewPanel::ClickSubmitButton()
 {
     PlayerPrefs::SetInt(SubmitCheckPrefsName, 2);
+    PlayerPrefs::Save();
     Application::OpenURL("market://details?id=" + Application::Identifier());
     Close();
 }
@@ -76,6 +77,7 @@ void AppReviewPanel::ClickSubmitButton()
 void AppReviewPanel::ClickCloseButton()
 {
     PlayerPrefs::SetInt(SubmitCheckPrefsName, 0);
+    PlayerPrefs::Save();
     Close();
 }
 

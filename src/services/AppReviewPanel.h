@@ -1,7 +1,8 @@
 // AppReviewPanel: a star-rating prompt. Four stars or more offer the submit
 // button, which opens the store page; fewer offer only closing. The answer
 // is remembered in the plain preference "ShowReviewPopup" (2 submitted, 0
-// closed). The layout sets the parts before the panel starts.
+// closed), written to disk at once. The layout sets the parts before the
+// panel starts.
 #pragma once
 
 #include "platform/engine/Component.h"

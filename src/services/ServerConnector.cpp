@@ -274,6 +274,7 @@ Task<> ServerConnector::CountRunningSecondsAsync()
         co_await Delay(1.0f);
         _checkPlayedSeconds += 1;
         PlayerPrefs::SetFloat(CampaignDefine::VideoPlayerPrefsKey, _checkPlayedSeconds);
+        PlayerPrefs::Save();
     }
 }
 

@@ -2,7 +2,8 @@
 // for the title flow. When it starts it waits for a network, checks the
 // installed version against the backend's list, fetches the campaign list of
 // the maker's other games and counts the app's running seconds towards the
-// point at which video promotions may play. Other parts wait on its states
+// point at which video promotions may play (the count is written to disk
+// every second, so it carries across launches). Other parts wait on its states
 // with the WaitFor... routines (each looks once per frame).
 //
 // An answer that cannot be read counts like a failed exchange (version state

@@ -1,8 +1,9 @@
 // EasyFile: records kept as files in the app's persistent data folder
 // (every path is relative to it). A save writes a temporary file and renames
 // it over the old one, so an interrupted save leaves the previous file
-// whole. A JSON file that cannot be read as the record is set aside as
-// "<file>.bad" (with a warning) rather than being overwritten later.
+// whole. A JSON file that cannot be read as the record (text that is not
+// one object, null included) is set aside as "<file>.bad" (with a warning)
+// rather than being overwritten later.
 #pragma once
 
 #include "storage/IJsonRecord.h"

@@ -132,10 +132,16 @@ std::string EncryptedPlayerPrefs::GetSecurityValue(const std::string& key)
         Log::Warning(TAG, "a stored value does not decrypt; it reads as absent");
         return {};
     }
-    if (plain->size() < HASH_LENGTH) return {};
+    if (plain->size() < HASH_LENGTH) {
+        Log::Warning(TAG, "a stored value is too short for its check; it reads as absent");
+        return {};
+    }
     std::string value = plain->substr(0, plain->size() - HASH_LENGTH);
     const std::string hash = MakeHash(value);
-    if (hash.empty() || plain->compare(value.size(), HASH_LENGTH, hash) != 0) return {};
+    if (hash.empty() || plain->compare(value.size(), HASH_LENGTH, hash) != 0) {
+        Log::Warning(TAG, "a stored value does not match its check (altered?); it reads as absent");
+        return {};
+    }
     return value;
 }
 

@@ -1,5 +1,7 @@
 #include "storage/IJsonRecord.h"
 
+#include "platform/json/Json.h"
+
 #include <nlohmann/json.hpp>
 
 namespace brindo {
@@ -15,8 +17,8 @@ bool ReadJsonRecord(IJsonRecord& record, const nlohmann::ordered_json& document)
 
 bool ReadJsonText(IJsonRecord& record, std::string_view text)
 {
-    const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
-    return !document.is_discarded() && ReadJsonRecord(record, document);
+    const JsonResult<JsonDocument> document = Json::ParseObject(text);
+    return document && ReadJsonRecord(record, *document.value);
 }
 
 } // namespace brindo

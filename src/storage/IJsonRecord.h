@@ -19,7 +19,7 @@ public:
 };
 
 // Reads a document or JSON text into a record; false when it does not parse
-// or does not fit. Never throws.
+// or does not fit. The text must be one object (null is no record). Never throws.
 [[nodiscard]] bool ReadJsonRecord(IJsonRecord& record, const nlohmann::ordered_json& document);
 [[nodiscard]] bool ReadJsonText(IJsonRecord& record, std::string_view text);
 

@@ -29,7 +29,7 @@ protected:
     {
         const std::string command = "env -u SDL_VIDEODRIVER -u DBUS_SESSION_BUS_ADDRESS PATH='" +
                                     (folder / "bin").string() + "':\"$PATH\" xvfb-run -a -s '-screen 0 540x960x24' '" +
-                                    BRINDO_APP_PATH + "' --frames 30 --server-url https://127.0.0.1:1 --data-dir '" +
+                                    BRINDO_PROGRAM + "' --frames 30 --server-url https://127.0.0.1:1 --data-dir '" +
                                     (folder / "data").string() + "' >/dev/null 2>&1";
         return std::system(command.c_str());
     }

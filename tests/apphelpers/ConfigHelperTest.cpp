@@ -66,3 +66,17 @@ TEST(ConfigHelper, ThePlayCountStopsBelowTheTopOfInt)
     ConfigHelper::ResetPlayCount();
     EXPECT_EQ(ConfigHelper::PlayCount(), 0);
 }
+
+TEST(ConfigHelper, TheLanguageChoiceAndThePlayCountReachTheDiskWithoutASave)
+{
+    FreshPreferences preferences;
+    DataHelper::SetLanguageIndex(1);
+    for (int match = 0; match < 15; ++match) ConfigHelper::IncreasePlayCount();
+    PlayerPrefs::Load();
+    EXPECT_EQ(DataHelper::LanguageIndex(), 1);
+    EXPECT_EQ(ConfigHelper::PlayCount(), 15);
+
+    ConfigHelper::ResetPlayCount();
+    PlayerPrefs::Load();
+    EXPECT_EQ(ConfigHelper::PlayCount(), 0);
+}

@@ -1,9 +1,13 @@
-// The title page: the store-review request after enough played matches, and
-// the start button leading to the tournament platform without a backend.
+// The title page: the store-review request after enough played matches, the
+// start button leading to the tournament platform without a backend, and the
+// notice that a run keeps its records in memory.
 #include "RoadFixture.h"
 #include "apphelpers/ConfigHelper.h"
+#include "navigation/ToastMessageController.h"
+#include "platform/prefs/StoredFile.h"
 #include "platform/tournament/TournamentPlatform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "screens/TitlePageController.h"
 
 namespace brindo::testing {
@@ -55,6 +59,25 @@ TEST_F(TitlePageTest, StartLeadsToThePlatformWhileTheBackendIsUnreachable)
     Seconds(1);
     EXPECT_EQ(ActiveSceneName(), "Blank");
     EXPECT_EQ(TournamentPlatform::Main().CurrentScreen().Value(), TournamentScreen::Lobby);
+}
+
+TEST_F(TitlePageTest, ARunThatCannotSaveSaysSoOnceInAToast)
+{
+    struct InMemory {
+        InMemory() { StoredFile::SetKeptInMemory(true); }
+        ~InMemory() { StoredFile::SetKeptInMemory(false); }
+    } inMemory;
+    OpenTitle();
+    Seconds(1);
+    auto* toast = Find<ToastMessageController>();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->msgText->text, "Progress can't be saved on this device");
+
+    toast->msgText->text.clear();
+    Enter(NavigationHelper::Scene::Blank);
+    OpenTitle();
+    Seconds(1);
+    EXPECT_EQ(toast->msgText->text, "");
 }
 
 } // namespace

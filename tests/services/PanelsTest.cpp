@@ -144,9 +144,12 @@ TEST_F(PanelTest, FourStarsOrMoreOfferTheStore)
     EXPECT_EQ(Shown({panel.closeButton, panel.onlyCloseButton, panel.submitButton}),
               (std::vector<bool>{true, false, true}));
 
+    // Each answer is on disk at once: reloading the file reads it back.
     Tap({780, 1200});
+    PlayerPrefs::Load();
     EXPECT_EQ(PlayerPrefs::GetInt(AppReviewPanel::SubmitCheckPrefsName), 2);
     Tap({300, 1200});
+    PlayerPrefs::Load();
     EXPECT_EQ(PlayerPrefs::GetInt(AppReviewPanel::SubmitCheckPrefsName, -1), 0);
     EXPECT_EQ(closed, 2);
     EXPECT_EQ(browser.Wait(1), std::vector<std::string>{"market://details?id=com.dworla.skillz.brindo"});

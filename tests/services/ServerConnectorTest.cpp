@@ -187,3 +187,19 @@ TEST_F(ServerConnectorTest, ACountAboveTheLimitStillGrowsOnceAfterARestart)
     engine.RunFor(5, 0.25);
     EXPECT_EQ(PlayerPrefs::GetFloat(CampaignDefine::VideoPlayerPrefsKey), 401.0f);
 }
+
+TEST_F(ServerConnectorTest, TheCountedSecondsAreOnDiskEverySecondAndCarryAcrossLaunches)
+{
+    ServerConnector& first = MakeConnector("");
+    engine.RunFor(150.5, 0.25);
+    GameObject::Destroy(first.gameObject());
+    Frames(1);
+    PlayerPrefs::Load();
+    EXPECT_EQ(PlayerPrefs::GetFloat(CampaignDefine::VideoPlayerPrefsKey), 150.0f);
+
+    ServerConnector& second = MakeConnector("");
+    engine.RunFor(160, 0.25);
+    EXPECT_TRUE(second.CanPlayVideoPromotion());
+    PlayerPrefs::Load();
+    EXPECT_EQ(PlayerPrefs::GetFloat(CampaignDefine::VideoPlayerPrefsKey), 301.0f);
+}

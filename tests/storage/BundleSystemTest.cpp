@@ -66,7 +66,7 @@ TEST_F(BundleSystemTest, FirstStartGivesADefaultRecordAndSavingCreatesTheFile)
 
 TEST_F(BundleSystemTest, AnUnreadableFileGivesADefaultRecordAndIsKeptAsBad)
 {
-    for (const char* text : {"not json at all", "", "[1, 2]", R"({"todayScore": "high"})"}) {
+    for (const char* text : {"not json at all", "", "[1, 2]", R"({"todayScore": "high"})", "null", "180", "\"x\""}) {
         Write(FILE_NAME, text);
         LogCapture capture;
         auto score = LoadScore();

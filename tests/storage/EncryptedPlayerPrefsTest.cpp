@@ -4,6 +4,9 @@
 #include "storage/EncryptedPlayerPrefs.h"
 
 #include "StorageFixture.h"
+#include "toolkit/LogCapture.h"
+
+#include <gmock/gmock.h>
 
 #include <cstdio>
 #include <memory>
@@ -174,12 +177,18 @@ TEST_F(EncryptedPlayerPrefsTest, TamperedForeignAndGarbledValuesReadAsAbsent)
     stored[2] = stored[2] == 'A' ? 'B' : 'A';
     ASSERT_TRUE(EncryptedPlayerPrefs::Decrypt(stored));
     PlayerPrefs::SetString(name, stored);
+    brindo::testing::LogCapture capture;
     EXPECT_EQ(EncryptedPlayerPrefs::GetString("secret", "default"), "default");
 
     for (const char* garbled : {"not base64!", "QUJD", "short"}) {
         PlayerPrefs::SetString(name, garbled);
         EXPECT_EQ(EncryptedPlayerPrefs::GetSecurityValue("secret"), "") << garbled;
     }
+    // A number where the text belongs: the plain store says so.
+    PlayerPrefs::SetInt(name, 7);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetSecurityValue("secret"), "");
+    ASSERT_EQ(capture.lines.size(), 5u) << "each unreadable value is logged";
+    EXPECT_THAT(capture.lines[0].text, ::testing::HasSubstr("does not match its check"));
 
     EncryptedPlayerPrefs::SetInt("score", 99);
     EncryptedPrefsSettings other;

@@ -170,6 +170,24 @@ void Application::SetDataDirectory(const std::string& directory)
     Override() = Folders{directory, (std::filesystem::path(directory) / "cache").string()};
 }
 
+std::string Application::PersistentDataProblem()
+{
+    const fs::path folder = PersistentDataPath();
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error)) return "it is a file, not a folder";
+    fs::create_directories(folder, error);
+    if (error) return "it cannot be made (" + error.message() + ")";
+    const fs::path probe = folder / ".brindo-write-check";
+    const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) return std::string("no file can be written in it (") + std::strerror(errno) + ")";
+    const bool written = ::write(descriptor, "ok", 2) == 2 && ::fsync(descriptor) == 0;
+    const int failure = errno;
+    ::close(descriptor);
+    ::unlink(probe.c_str());
+    if (!written) return std::string("no file can be written in it (") + std::strerror(failure) + ")";
+    return {};
+}
+
 bool Application::OpenURL(const std::string& address)
 {
     const std::string& launcher = TheSettings().urlLauncher;

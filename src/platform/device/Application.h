@@ -27,6 +27,10 @@ public:
     [[nodiscard]] static const std::string& TemporaryCachePath();
     // Replaces both folders (used by --data-dir and by tests).
     static void SetDataDirectory(const std::string& directory);
+    // Why the persistent data folder cannot keep the game's files (it cannot
+    // be created, is not a folder, or no file can be written in it); empty
+    // when it can. Finds out by writing and removing a small file.
+    [[nodiscard]] static std::string PersistentDataProblem();
 
     // Opens the address in the system's browser by starting the launcher
     // (xdg-open) with the address as its one argument, never through a

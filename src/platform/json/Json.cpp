@@ -39,6 +39,15 @@ JsonResult<JsonDocument> Json::Parse(std::string_view text)
     }
 }
 
+JsonResult<JsonDocument> Json::ParseObject(std::string_view text)
+{
+    JsonResult<JsonDocument> parsed = Parse(text);
+    if (parsed && !parsed.value->is_object()) {
+        return {.value = std::nullopt, .error = "not a JSON object but " + std::string(parsed.value->type_name())};
+    }
+    return parsed;
+}
+
 std::string Json::Dump(const JsonDocument& document, JsonFormat format)
 {
     const int indent = format == JsonFormat::Indented ? 2 : -1;

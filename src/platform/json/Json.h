@@ -19,6 +19,10 @@ class Json {
 public:
     // Parses text into a document that keeps the order of its members.
     [[nodiscard]] static JsonResult<JsonDocument> Parse(std::string_view text);
+    // As Parse, for text whose whole content must be one object, as a stored
+    // record's or table's is: anything else (null, a number, a list) is an
+    // error, where a record read from a document takes null as all defaults.
+    [[nodiscard]] static JsonResult<JsonDocument> ParseObject(std::string_view text);
 
     // Writes a document as text (UTF-8; invalid UTF-8 in strings is replaced, not thrown).
     [[nodiscard]] static std::string Dump(const JsonDocument& document, JsonFormat format = JsonFormat::Compact);
@@ -50,6 +54,15 @@ public:
     [[nodiscard]] static JsonResult<T> FromJson(std::string_view text)
     {
         JsonResult<JsonDocument> parsed = Parse(text);
+        if (!parsed) return {.value = std::nullopt, .error = std::move(parsed.error)};
+        return FromDocument<T>(*parsed.value);
+    }
+
+    // FromJson of text that must be one object (ParseObject).
+    template <typename T>
+    [[nodiscard]] static JsonResult<T> FromJsonObject(std::string_view text)
+    {
+        JsonResult<JsonDocument> parsed = ParseObject(text);
         if (!parsed) return {.value = std::nullopt, .error = std::move(parsed.error)};
         return FromDocument<T>(*parsed.value);
     }

@@ -5,16 +5,14 @@
 #include "platform/core/Debug.h"
 #include "platform/device/Application.h"
 #include "platform/json/Json.h"
-#include "platform/prefs/AtomicFile.h"
+#include "platform/prefs/StoredFile.h"
 
 #include <cassert>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <variant>
 
 namespace brindo {
@@ -53,9 +51,8 @@ std::optional<Value> ReadValue(const JsonDocument& json)
 // The values of a file, or a reason why the file cannot be used.
 std::variant<Values, std::string> ParseFile(const std::string& text)
 {
-    const JsonResult<JsonDocument> parsed = Json::Parse(text);
+    const JsonResult<JsonDocument> parsed = Json::ParseObject(text);
     if (!parsed) return parsed.error;
-    if (!parsed.value->is_object()) return std::string("not a JSON object");
     Values values;
     for (const auto& [key, json] : parsed.value->items()) {
         std::optional<Value> value = ReadValue(json);
@@ -67,25 +64,20 @@ std::variant<Values, std::string> ParseFile(const std::string& text)
 
 void SetAside(const std::filesystem::path& file, const std::string& reason)
 {
-    std::filesystem::path bad = file.string() + ".bad";
-    std::error_code error;
-    std::filesystem::rename(file, bad, error);
-    Debug::LogError("PlayerPrefs: cannot read " + file.string() + " (" + reason + "); starting empty" +
-                    (error ? ", and it could not be moved aside: " + error.message() : ", kept as " + bad.string()));
+    Debug::LogError("PlayerPrefs: cannot read " + file.string() + " (" + reason + "); starting empty, " +
+                    StoredFile::SetAside(file));
 }
 
 Values ReadFile(const std::filesystem::path& file)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return {};
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (!stream) {
-        SetAside(file, "read failed");
+    if (StoredFile::IsAbsent(file)) return {};
+    std::string failure;
+    const std::optional<std::string> text = StoredFile::ReadText(file, failure);
+    if (!text) {
+        SetAside(file, failure);
         return {};
     }
-    auto parsed = ParseFile(text.str());
+    auto parsed = ParseFile(*text);
     if (auto* reason = std::get_if<std::string>(&parsed)) {
         SetAside(file, *reason);
         return {};
@@ -107,7 +99,9 @@ T Get(const std::string& key, const T& defaultValue)
     const auto found = values.find(key);
     if (found == values.end()) return defaultValue;
     const T* value = std::get_if<T>(&found->second);
-    return value != nullptr ? *value : defaultValue;
+    if (value != nullptr) return *value;
+    Debug::LogWarning("PlayerPrefs: \"" + key + "\" holds a value of another type; its default is used");
+    return defaultValue;
 }
 
 JsonDocument ToDocument(const Values& values)
@@ -151,7 +145,7 @@ bool PlayerPrefs::Save()
 {
     const Values& values = Loaded();
     std::string error;
-    if (AtomicFile::Write(TheStore().file, Json::Dump(ToDocument(values), JsonFormat::Indented), error)) return true;
+    if (StoredFile::Write(TheStore().file, Json::Dump(ToDocument(values), JsonFormat::Indented), error)) return true;
     Debug::LogError("PlayerPrefs: save failed, " + error);
     return false;
 }

@@ -13,7 +13,8 @@ namespace brindo {
 class PlayerPrefs {
 public:
     static void SetInt(const std::string& key, int value);
-    // The value under key, or defaultValue when the key is absent or holds another type.
+    // The value under key, or defaultValue when the key is absent or holds
+    // another type (which is logged: the file was edited or damaged).
     [[nodiscard]] static int GetInt(const std::string& key, int defaultValue = 0);
     // The value must be finite.
     static void SetFloat(const std::string& key, float value);

@@ -3,7 +3,8 @@
 
 #include "platform/core/AssetPaths.h"
 #include "platform/core/Debug.h"
-#include "platform/tournament/TournamentFile.h"
+#include "platform/json/Json.h"
+#include "platform/prefs/StoredFile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,7 +54,7 @@ std::string CheckTournaments(const std::vector<Tournament>& tournaments)
 // The catalog the file describes, or why it cannot be used.
 std::optional<TournamentCatalog> Read(const std::filesystem::path& file, std::string& error)
 {
-    const std::optional<std::string> text = TournamentFile::ReadText(file, error);
+    const std::optional<std::string> text = StoredFile::ReadText(file, error);
     if (!text) return std::nullopt;
     JsonResult<CatalogFile> read = Json::FromJson<CatalogFile>(*text);
     if (!read) {

@@ -2,55 +2,30 @@
 #include "platform/tournament/TournamentFile.h"
 
 #include "platform/core/Debug.h"
-#include "platform/prefs/AtomicFile.h"
+#include "platform/prefs/StoredFile.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 namespace brindo {
 
-std::optional<std::string> TournamentFile::ReadText(const std::filesystem::path& file, std::string& error)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        error = "cannot open it";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) {
-        error = "read failed";
-        return std::nullopt;
-    }
-    return text.str();
-}
-
 std::optional<std::string> TournamentFile::ReadDataText(const std::filesystem::path& file)
 {
-    std::error_code missing;
-    if (!std::filesystem::exists(file, missing)) return std::nullopt;
+    if (StoredFile::IsAbsent(file)) return std::nullopt;
     std::string error;
-    std::optional<std::string> text = ReadText(file, error);
+    std::optional<std::string> text = StoredFile::ReadText(file, error);
     if (!text) SetAside(file, error);
     return text;
 }
 
 void TournamentFile::SetAside(const std::filesystem::path& file, const std::string& reason)
 {
-    const std::filesystem::path bad = file.string() + ".bad";
-    std::error_code error;
-    std::filesystem::rename(file, bad, error);
-    Debug::LogError("Tournament platform: cannot read " + file.string() + " (" + reason + "); starting afresh" +
-                    (error ? ", and it could not be moved aside: " + error.message() : ", kept as " + bad.string()));
+    Debug::LogError("Tournament platform: cannot read " + file.string() + " (" + reason + "); starting afresh, " +
+                    StoredFile::SetAside(file));
 }
 
 bool TournamentFile::WriteText(const std::filesystem::path& file, const std::string& text)
 {
-    std::error_code folderError;
-    std::filesystem::create_directories(file.parent_path(), folderError);
     std::string error;
-    if (AtomicFile::Write(file, text, error)) return true;
+    if (StoredFile::Write(file, text, error)) return true;
     Debug::LogError("Tournament platform: cannot save " + file.string() + ": " + error);
     return false;
 }

@@ -15,17 +15,14 @@ namespace brindo {
 
 class TournamentFile {
 public:
-    // The whole text of a file, or none with the reason in `error`.
-    [[nodiscard]] static std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& error);
-
     // The record stored in a data file; none when there is no file yet, or
-    // when it could not be read (logged, and set aside).
+    // when it could not be read or holds no object (logged, and set aside).
     template <typename T>
     [[nodiscard]] static std::optional<T> ReadData(const std::filesystem::path& file)
     {
         const std::optional<std::string> text = ReadDataText(file);
         if (!text) return std::nullopt;
-        JsonResult<T> read = Json::FromJson<T>(*text);
+        JsonResult<T> read = Json::FromJsonObject<T>(*text);
         if (!read) SetAside(file, read.error);
         return std::move(read.value);
     }

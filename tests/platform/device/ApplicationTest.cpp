@@ -1,7 +1,10 @@
 #include "TestEngine.h"
 #include "platform/FileTest.h"
+#include "platform/UnwritableFolder.h"
 
 #include "platform/device/Application.h"
+
+#include <gmock/gmock.h>
 
 #include <chrono>
 #include <filesystem>
@@ -114,4 +117,30 @@ TEST_F(ApplicationQuitTest, QuitEndsTheCurrentEnginesLoop)
     EXPECT_FALSE(engine.IsQuitRequested());
     Application::Quit();
     EXPECT_TRUE(engine.IsQuitRequested());
+}
+
+TEST_F(ApplicationTest, TheDataFolderSaysWhyItCannotKeepFiles)
+{
+    WriteText(folder / "file", "a regular file");
+    const struct {
+        fs::path data;
+        std::string problem;
+    } cases[] = {
+        {folder / "data", ""},
+        {folder / "file" / "data", "it cannot be made (Not a directory)"},
+        {folder / "file", "it is a file, not a folder"},
+    };
+    for (const auto& c : cases) {
+        Application::SetDataDirectory(c.data.string());
+        EXPECT_EQ(Application::PersistentDataProblem(), c.problem) << c.data;
+    }
+    EXPECT_TRUE(fs::is_empty(folder / "data")) << "the check leaves nothing behind";
+}
+
+TEST_F(ApplicationTest, AFolderInWhichNoFileCanBeWrittenIsReported)
+{
+    const brindo::testing::UnwritableFolder locked(folder / "locked");
+    if (!locked.Usable()) GTEST_SKIP() << "no folder can be made unwritable here";
+    Application::SetDataDirectory(locked.path().string());
+    EXPECT_THAT(Application::PersistentDataProblem(), ::testing::StartsWith("no file can be written in it ("));
 }

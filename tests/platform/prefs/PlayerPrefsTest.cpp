@@ -44,13 +44,17 @@ TEST_F(PlayerPrefsTest, SavedValuesSurviveAReloadAndUnsavedOnesDoNot)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(PlayerPrefsTest, AbsentKeysAndOtherTypesReadAsTheDefaultGiven)
+TEST_F(PlayerPrefsTest, AbsentKeysAndOtherTypesReadAsTheDefaultGivenAndAnOtherTypeIsLogged)
 {
     PlayerPrefs::SetInt("int", 1);
     PlayerPrefs::SetFloat("float", 2.0f);
     PlayerPrefs::SetString("string", "3");
     ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::Load();
+    int warnings = 0;
+    const DebugListener counting = Debug::Listen([&](const std::string& message, const std::string&, LogType type) {
+        if (type == LogType::Warning && message.find("holds a value of another type") != std::string::npos) ++warnings;
+    });
 
     EXPECT_EQ(PlayerPrefs::GetInt("missing", -1), -1);
     EXPECT_EQ(PlayerPrefs::GetInt("float", -1), -1);
@@ -60,6 +64,7 @@ TEST_F(PlayerPrefsTest, AbsentKeysAndOtherTypesReadAsTheDefaultGiven)
     EXPECT_EQ(PlayerPrefs::GetString("int", "d"), "d");
     EXPECT_EQ(PlayerPrefs::GetString("float", "d"), "d");
     EXPECT_FALSE(PlayerPrefs::HasKey("missing"));
+    EXPECT_EQ(warnings, 6);
 }
 
 TEST_F(PlayerPrefsTest, DeletedKeysStayDeletedAfterSaving)
@@ -117,7 +122,7 @@ TEST_F(PlayerPrefsTest, AFailedSaveSaysSoAndKeepsBothFileAndMemory)
 
 TEST_F(PlayerPrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty)
 {
-    for (const char* text : {"{\"PlayCount\": 3", "[1, 2]", "{\"a\": true}", "{\"a\": 4294967296}", ""}) {
+    for (const char* text : {"{\"PlayCount\": 3", "[1, 2]", "{\"a\": true}", "{\"a\": 4294967296}", "", "null"}) {
         errors.clear();
         fs::remove(File(".bad"));
         WriteText(File(), text);

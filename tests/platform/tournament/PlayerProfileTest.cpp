@@ -48,7 +48,7 @@ TEST_F(PlayerProfileTest, AnEditedProfileIsReadAndWhatItLacksIsFilledInOnce)
 
 TEST_F(PlayerProfileTest, AnUnreadableProfileIsSetAsideAndADefaultOneTakesItsPlace)
 {
-    for (const char* text : {"not json", R"({"playerId":"7"})", "[1]"}) {
+    for (const char* text : {"not json", R"({"playerId":"7"})", "[1]", "null", "7"}) {
         WriteText(file, text);
         errors.clear();
 

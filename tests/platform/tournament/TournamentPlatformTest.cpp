@@ -316,7 +316,10 @@ TEST_F(TournamentPlatformTest, NothingReachesADelegateOrCallerThatIsGone)
 
 TEST_F(TournamentPlatformTest, UnreadableDataFilesAreSetAsideAndThePlatformStartsAfresh)
 {
-    for (const char* name : {"profile.json", "matches.json", "progression.json"}) WriteText(dataFolder / name, "{oops");
+    // Text that does not parse, and JSON that is not an object (a null record must not read as a fresh one).
+    WriteText(dataFolder / "profile.json", "null");
+    WriteText(dataFolder / "matches.json", "{oops");
+    WriteText(dataFolder / "progression.json", "null");
 
     auto platform = LaunchedPlatform();
 
