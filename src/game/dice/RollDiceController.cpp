@@ -12,6 +12,7 @@
 #include "game/rules/DiceMatch.h"
 #include "game/rules/DiceMatchEvents.h"
 #include "game/rules/GameDefine.h"
+#include "game/rules/RollTiming.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -30,9 +31,6 @@ float SpreadComponent(float value)
     if (value > 0.0f && value < 0.5f) return 0.5f;
     return value;
 }
-
-// Seconds after the tumble wait at which flight `index` starts: 0, 0.1, 0.3, 0.6, 1.0...
-double FlightStart(int index) { return 0.1 * index * (index + 1) / 2.0; }
 
 void CreateRandomStreams()
 {
@@ -91,7 +89,7 @@ Task<> RollDiceController::Roll()
     const double flightsStart = Time::Now();
     const int count = static_cast<int>(_notHoldList.size());
     for (int a = 0; a < count; ++a) {
-        co_await Delay(static_cast<float>(flightsStart + FlightStart(a) - Time::Now()), token);
+        co_await Delay(static_cast<float>(flightsStart + RollTiming::FlightStart(a) - Time::Now()), token);
         AudioHelper::Play(Fx::dice_move);
         rollDiceList[static_cast<std::size_t>(a)]->MoveToFinalDice(SlotPosition(a), a + 1 == count);
     }

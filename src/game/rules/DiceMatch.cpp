@@ -102,6 +102,7 @@ void DiceMatch::Roll(std::span<const int> faces)
         ++_thrownCount;
     }
     _phase = Phase::Rolling;
+    Emit(DiceThrown{.turn = _turn, .drawn = _thrown, .thrown = _thrownCount});
 }
 
 // A roll in flight when the match ends still lands: its faces show, and

@@ -17,6 +17,14 @@ struct DiceMatchBegan {
     std::vector<std::int32_t> seeds;
 };
 
+// Dice were thrown: one face drawn per die that was not held, in slot
+// order (the first `thrown` of `drawn`). They land later (DiceRolled).
+struct DiceThrown {
+    int turn = 0;
+    DiceFaces drawn{};
+    int thrown = 0;
+};
+
 // The thrown dice of a roll have landed.
 struct DiceRolled {
     int turn = 0;
@@ -66,6 +74,6 @@ struct MatchEnded {
 };
 
 using DiceMatchEvent =
-    std::variant<DiceRolled, DiceHeld, RowWritten, ScoreAdded, TurnScored, TurnStarted, SheetCompleted, MatchEnded>;
+    std::variant<DiceThrown, DiceRolled, DiceHeld, RowWritten, ScoreAdded, TurnScored, TurnStarted, SheetCompleted, MatchEnded>;
 
 } // namespace brindo

@@ -22,19 +22,22 @@ SeededRandom::SeededRandom(std::int32_t seed)
     std::int32_t mj = MSEED - subtraction;
     _seedArray[55] = mj;
     std::int32_t mk = 1;
-    for (int i = 1; i < 55; ++i) {
-        const int ii = (21 * i) % 55;
+    // ii = (21 * i) % 55, stepped without a division (every match seeds thirteen of these).
+    for (int i = 1, ii = 21; i < 55; ++i, ii = ii + 21 >= 55 ? ii + 21 - 55 : ii + 21) {
         _seedArray[static_cast<std::size_t>(ii)] = mk;
         mk = WrappingSubtract(mj, mk);
         if (mk < 0) mk += MBIG;
         mj = _seedArray[static_cast<std::size_t>(ii)];
     }
+    const auto mix = [this](int i, int other) {
+        auto& value = _seedArray[static_cast<std::size_t>(i)];
+        value = WrappingSubtract(value, _seedArray[static_cast<std::size_t>(other)]);
+        if (value < 0) value += MBIG;
+    };
+    // Each value less the one at 1 + (i + 30) % 55: i + 31 up to i = 24, i - 24 after.
     for (int k = 1; k < 5; ++k) {
-        for (int i = 1; i < 56; ++i) {
-            auto& value = _seedArray[static_cast<std::size_t>(i)];
-            value = WrappingSubtract(value, _seedArray[static_cast<std::size_t>(1 + (i + 30) % 55)]);
-            if (value < 0) value += MBIG;
-        }
+        for (int i = 1; i < 25; ++i) mix(i, i + 31);
+        for (int i = 25; i < 56; ++i) mix(i, i - 24);
     }
     _inext = 0;
     _inextp = 21;

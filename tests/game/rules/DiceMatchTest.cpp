@@ -22,7 +22,9 @@ std::string Digits(const auto& faces)
 }
 
 // One event as a short line: "rolled 0 666 16646", "held 3", "score 15 0", ...
+// A throw is left out (empty): the landing tells the same faces; ThrowIsToldBeforeTheLanding covers it.
 struct Describe {
+    std::string operator()(const DiceThrown&) const { return {}; }
     std::string operator()(const DiceRolled& e) const
     {
         return "rolled " + std::to_string(e.turn) + " " + Digits(e.faces()) + " " + Digits(e.kept);
@@ -107,7 +109,10 @@ public:
     }
 
     std::vector<std::string> events;
-    DiceMatch match{[this](const DiceMatchEvent& event) { events.push_back(std::visit(Describe{}, event)); }};
+    DiceMatch match{[this](const DiceMatchEvent& event) {
+        std::string line = std::visit(Describe{}, event);
+        if (!line.empty()) events.push_back(std::move(line));
+    }};
 };
 
 // One turn: a single roll of five faces, landed, and the row written.
@@ -244,3 +249,20 @@ TEST(DiceMatch, AWholeSheetKeepsItsRowsBonusesAndEnd)
 }
 
 } // namespace
+
+TEST(DiceMatchTest, ThrowIsToldBeforeTheLanding)
+{
+    std::vector<DiceThrown> throws;
+    DiceMatch match{[&throws](const DiceMatchEvent& event) {
+        if (const auto* thrown = std::get_if<DiceThrown>(&event)) throws.push_back(*thrown);
+    }};
+    match.Roll(std::vector{1, 2, 3, 4, 5});
+    match.Land();
+    match.SetHold(1, true);
+    match.Roll(std::vector{6, 6, 6, 6});
+    ASSERT_EQ(throws.size(), 2u);
+    EXPECT_EQ(throws[1].turn, 0);
+    EXPECT_EQ(throws[1].thrown, 4);
+    EXPECT_EQ(Digits(std::span(throws[1].drawn).first(4)), "6666");
+    EXPECT_EQ(match.phase(), DiceMatch::Phase::Rolling);
+}
