@@ -4,6 +4,7 @@
 #include "platform/tournament/TournamentFile.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brindo {
 namespace {
@@ -62,6 +63,20 @@ bool MatchHistory::SetScore(std::uint64_t matchId, int score, std::string& error
     if (Save()) return true;
     found->score.reset();
     error = "the score could not be stored";
+    return false;
+}
+
+bool MatchHistory::SetMoves(std::uint64_t matchId, JsonDocument moves, std::string& error)
+{
+    const auto found = FindIn(_matches, matchId);
+    if (found == _matches.end()) {
+        error = "match " + std::to_string(matchId) + " is not known";
+        return false;
+    }
+    std::optional<JsonDocument> earlier = std::exchange(found->moves, std::move(moves));
+    if (Save()) return true;
+    found->moves = std::move(earlier);
+    error = "the move log could not be stored";
     return false;
 }
 

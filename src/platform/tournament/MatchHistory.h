@@ -29,6 +29,11 @@ public:
     // score is then not kept, so it can be given again).
     bool SetScore(std::uint64_t matchId, int score, std::string& error);
 
+    // Keeps the move log with the match, replacing an earlier one. False with
+    // the reason in `error` when the match is unknown or could not be saved
+    // (it then keeps its earlier log).
+    bool SetMoves(std::uint64_t matchId, JsonDocument moves, std::string& error);
+
     // The match with this identifier, or null.
     [[nodiscard]] const TournamentMatchRecord* Find(std::uint64_t matchId) const;
     // Up to `count` matches, the newest first.

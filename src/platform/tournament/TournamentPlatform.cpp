@@ -164,7 +164,8 @@ TournamentMatchRecord TournamentPlatform::StartMatch(const Tournament& tournamen
                                                          .tournamentId = tournament.id,
                                                          .seed = seed.value_or(std::random_device{}()),
                                                          .startedAt = SecondsSince1970(),
-                                                         .score = std::nullopt});
+                                                         .score = std::nullopt,
+                                                         .moves = std::nullopt});
     _currentMatchId = record.match.id;
     _failuresLeft = _failSubmissions;
     TournamentRandom::BeginMatch(record.seed);
@@ -186,6 +187,19 @@ std::optional<TournamentMatchRecord> TournamentPlatform::CurrentMatch() const
 std::vector<TournamentMatchRecord> TournamentPlatform::RecentMatches(std::size_t count) const
 {
     return _history.Recent(count);
+}
+
+bool TournamentPlatform::KeepMoveLog(JsonDocument moves)
+{
+    std::string error = "no match is in progress";
+    if (_currentMatchId && _history.SetMoves(*_currentMatchId, std::move(moves), error)) return true;
+    Debug::LogWarning("Tournament platform: the move log is not kept: " + error);
+    return false;
+}
+
+bool TournamentPlatform::IsVerified(const TournamentMatchRecord& record) const
+{
+    return _moveLogCheck && record.score && record.moves && _moveLogCheck(*record.moves, *record.score);
 }
 
 void TournamentPlatform::ShowLobby() { _screen.SetValue(TournamentScreen::Lobby); }

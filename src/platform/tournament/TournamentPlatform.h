@@ -14,7 +14,10 @@
 //    two callbacks; it can instead show the platform's results with a score,
 //    or report a final score; then it returns to the platform's screens, and
 //    the delegate hears when the player leaves them;
-//  - progression data in the namespaces "DefaultPlayerData" and "PlayerData".
+//  - progression data in the namespaces "DefaultPlayerData" and "PlayerData";
+//  - the game hands the running match's move log, kept with the match; a
+//    check the program sets (SetMoveLogCheck) tells from the log and the
+//    score whether a stored match is verified.
 //
 // Its files live in "tournament" in the persistent data folder: the player
 // profile (profile.json), the matches with their scores (matches.json) and
@@ -62,6 +65,8 @@ public:
     using SuccessCallback = std::function<void()>;
     using FailureCallback = std::function<void(const std::string& reason)>;
     using ProgressionCallback = std::function<void(const ProgressionData& data)>;
+    // Whether a stored move log recomputes to the stored score.
+    using MoveLogCheck = std::function<bool(const JsonDocument& moves, int score)>;
 
     // When set to a count, it replaces the profile's failSubmissions.
     static constexpr const char* FAIL_SUBMISSIONS_VARIABLE = "BRINDO_TOURNAMENT_FAIL_SUBMISSIONS";
@@ -101,6 +106,10 @@ public:
     // False, changing nothing, when the platform was never launched.
     bool ReturnToPlatform();
 
+    // Keeps the move log with the running match (replacing an earlier one).
+    // False, with a log line, when no match runs or it could not be stored.
+    bool KeepMoveLog(JsonDocument moves);
+
     [[nodiscard]] TournamentEnvironment Environment() const;
 
     // Reads keys of a progression namespace; keys without a value are left
@@ -132,6 +141,9 @@ public:
     // Up to `count` stored matches, the newest first (the results screen shows the first).
     [[nodiscard]] std::vector<TournamentMatchRecord> RecentMatches(std::size_t count) const;
 
+    // A match with a score and a move log that the check accepts.
+    [[nodiscard]] bool IsVerified(const TournamentMatchRecord& record) const;
+
     // From the results screen back to the lobby.
     void ShowLobby();
     // The player opens the progression room; the delegate hears of it on a later frame.
@@ -139,6 +151,11 @@ public:
     // The player leaves the platform's screens: the display goes back to the
     // game and the delegate's OnPlatformWillExit follows on a later frame.
     void LeavePlatform();
+
+    // ---- Set by the program ----
+
+    // How stored matches are verified; without one none is.
+    void SetMoveLogCheck(MoveLogCheck check) { _moveLogCheck = std::move(check); }
 
     // ---- For trying the game's retries ----
 
@@ -174,6 +191,7 @@ private:
     std::string _backgroundMusic;
     int _failSubmissions = 0;
     int _failuresLeft = 0;
+    MoveLogCheck _moveLogCheck;
     CancellationTokenSource _alive;
 };
 

@@ -1,4 +1,4 @@
-// The results screen's objects: the last score and the latest matches.
+// The results screen's objects: the last score and the latest matches, each marked verified or not.
 #include "platform/tournament/TournamentResultsScreen.h"
 
 #include "platform/engine/GameObject.h"
@@ -47,7 +47,19 @@ void AddLastScore(RectTransform& safe, const std::vector<TournamentMatchRecord>&
         .Place({0.5f, 1}, {900, 60}, {0, -326});
 }
 
-void AddRecent(RectTransform& safe, const std::vector<TournamentMatchRecord>& recent)
+// The score on the right of a recent match's row, and under it whether the match verifies.
+void AddRowScore(RectTransform& row, const TournamentMatchRecord& record, bool verified)
+{
+    Text& score = Parts::Label(row, "Score", ScoreText(record), 56, Parts::ACCENT, TextAnchor::MiddleRight);
+    score.fontStyle = FontStyle::Bold;
+    score.rectTransform().Place({1, 1}, {300, 76}, {-40, -14});
+    Parts::Label(row, "Verification", Parts::Term(verified ? "VERIFIED" : "NOT_VERIFIED"), 30,
+                 verified ? Parts::INK : Parts::MUTED, TextAnchor::MiddleRight)
+        .rectTransform()
+        .Place({1, 1}, {400, 44}, {-40, -92});
+}
+
+void AddRecent(RectTransform& safe, const TournamentPlatform& platform, const std::vector<TournamentMatchRecord>& recent)
 {
     Text& heading = Parts::Label(safe, "RecentTitle", Parts::Term("RECENT_MATCHES"), 50, Parts::LIGHT,
                                  TextAnchor::MiddleLeft);
@@ -62,9 +74,7 @@ void AddRecent(RectTransform& safe, const std::vector<TournamentMatchRecord>& re
         Parts::Label(row, "Seed", Parts::Term("SEED", recent[i].seed), 32, Parts::MUTED, TextAnchor::MiddleLeft)
             .rectTransform()
             .Place({0, 1}, {600, 46}, {40, -80});
-        Text& score = Parts::Label(row, "Score", ScoreText(recent[i]), 56, Parts::ACCENT, TextAnchor::MiddleRight);
-        score.fontStyle = FontStyle::Bold;
-        score.rectTransform().Place({1, 0.5f}, {300, 90}, {-40, 0});
+        AddRowScore(row, recent[i], platform.IsVerified(recent[i]));
         top += ROW_HEIGHT + ROW_GAP;
     }
     if (recent.empty()) {
@@ -82,7 +92,7 @@ GameObject& TournamentResultsScreen::Build(Transform& canvas, TournamentPlatform
     Parts::Title(safe, Parts::Term("RESULTS_TITLE"));
     const std::vector<TournamentMatchRecord> recent = platform.RecentMatches(RECENT_COUNT);
     AddLastScore(safe, recent);
-    AddRecent(safe, recent);
+    AddRecent(safe, platform, recent);
     Button& back = Parts::ActionButton(safe, "BackToLobbyButton", Parts::Term("BACK_TO_LOBBY"),
                                        Parts::ButtonStyle::Primary, BOTTOM_BUTTON_SIZE);
     back.rectTransform().Place({0, 0}, BOTTOM_BUTTON_SIZE, {40, 50});

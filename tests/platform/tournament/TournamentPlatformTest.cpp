@@ -264,6 +264,33 @@ TEST_F(TournamentPlatformTest, MatchesAndTheirScoresSurviveARestart)
     EXPECT_EQ(platform->StartMatch(Get(*platform, "classic")).match.id, 4u);
 }
 
+TEST_F(TournamentPlatformTest, AMatchKeepsItsLatestMoveLogAcrossARestartAndTheCheckTellsIfItVerifies)
+{
+    {
+        auto platform = LaunchedPlatform();
+        EXPECT_FALSE(platform->KeepMoveLog({{"turns", 0}})) << "no match runs";
+        platform->StartMatch(Get(*platform, "classic"), 11u);
+        EXPECT_TRUE(platform->KeepMoveLog({{"turns", 12}}));
+        Answers answers;
+        Submit(*platform, 245, answers);
+        Frames(1);
+        EXPECT_TRUE(platform->KeepMoveLog({{"turns", 13}}));
+        EXPECT_TRUE(platform->ReturnToPlatform());
+        platform->StartMatch(Get(*platform, "classic"), 12u);
+        EXPECT_TRUE(platform->ReturnToPlatform());
+    }
+    auto platform = LaunchedPlatform();
+    const std::vector<TournamentMatchRecord> recent = platform->RecentMatches(2);
+    ASSERT_EQ(recent.size(), 2u);
+    EXPECT_FALSE(recent[0].moves);
+    ASSERT_TRUE(recent[1].moves);
+    EXPECT_EQ(*recent[1].moves, (JsonDocument{{"turns", 13}}));
+    EXPECT_FALSE(platform->IsVerified(recent[1])) << "without a check nothing verifies";
+    platform->SetMoveLogCheck([](const JsonDocument& moves, int score) { return moves["turns"] == 13 && score == 245; });
+    EXPECT_TRUE(platform->IsVerified(recent[1]));
+    EXPECT_FALSE(platform->IsVerified(recent[0])) << "no score and no moves";
+}
+
 TEST_F(TournamentPlatformTest, ResultsWithAScoreEndTheMatchAndLeavingTellsTheGameLater)
 {
     auto platform = LaunchedPlatform();

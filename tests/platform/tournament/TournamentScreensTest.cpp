@@ -115,7 +115,9 @@ TEST_F(TournamentScreensTest, PlayStartsAMatchOfThatTournamentAndHandsTheDisplay
 
 TEST_F(TournamentScreensTest, TheResultsShowTheSubmittedScoreAndALatestMatchReplaysWithItsSeed)
 {
+    platform->SetMoveLogCheck([](const JsonDocument& moves, int score) { return moves["rolls"] == 3 && score == 432; });
     const TournamentMatchRecord first = platform->StartMatch(*platform->FindTournament("classic"), 4242);
+    platform->KeepMoveLog({{"rolls", 3}});
     platform->SubmitScore(432, [] {}, [](const std::string&) {});
     Frames(2);
     ASSERT_TRUE(platform->ReturnToPlatform());
@@ -124,6 +126,7 @@ TEST_F(TournamentScreensTest, TheResultsShowTheSubmittedScoreAndALatestMatchRepl
     EXPECT_EQ(TextIn("ScoreCard", "Score"), "432");
     EXPECT_EQ(TextIn("Recent_0", "Score"), "432");
     EXPECT_EQ(TextIn("Recent_0", "Seed"), "Seed: 4242");
+    EXPECT_EQ(TextIn("Recent_0", "Verification"), "Verified");
 
     Tap("BackToLobbyButton");
     ASSERT_EQ(screens.Showing(), TournamentScreen::Lobby);
