@@ -3,7 +3,9 @@
 #include "app/DiceTableScene.h"
 #include "app/GalleryScene.h"
 #include "app/GameRuntime.h"
+#include "app/MatchMoveRecorder.h"
 #include "app/MatchTrace.h"
+#include "app/MoveLogVerification.h"
 #include "app/NavigationLabScene.h"
 #include "app/QuitSignals.h"
 #include "app/ScriptRunner.h"
@@ -21,6 +23,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/StoredFile.h"
 #include "platform/render/Display.h"
+#include "platform/tournament/TournamentPlatform.h"
 #include "platform/tournament/TournamentScreens.h"
 #include "screens/EntryPointSceneController.h"
 #include "screens/GameScenes.h"
@@ -125,6 +128,8 @@ int App::Run()
     }
     if (!_options.trace.empty() && !TraceWriter::Open(_options.trace)) return Fail("cannot write " + _options.trace);
     const MatchTrace trace;
+    const MatchMoveRecorder moveRecorder;
+    TournamentPlatform::Main().SetMoveLogCheck(MoveLogVerification::IsVerified);
 
     // Declared before the runtime: a script still waiting when the engine
     // shuts down is resumed as cancelled and must find its runner alive.

@@ -64,6 +64,8 @@ const std::vector<Flag>& Flags()
          [](Options& o, const std::string& value) { o.script = value; return NeedsValue("--script", value); }},
         {"--trace", "FILE", "write one JSON line per game event to FILE",
          [](Options& o, const std::string& value) { o.trace = value; return NeedsValue("--trace", value); }},
+        {"--verify", "FILE", "recompute the match of the move log FILE, print its score and whether it verifies",
+         [](Options& o, const std::string& value) { o.verify = value; return NeedsValue("--verify", value); }},
         {"--server-url", "URL", "talk to the backend at URL (also $BRINDO_SERVER_URL)",
          [](Options& o, const std::string& value) { o.serverUrl = value; return NeedsValue("--server-url", value); }},
         {"--ca-bundle", "FILE", "trust the certificates in the PEM FILE for it (also $BRINDO_CA_BUNDLE)",

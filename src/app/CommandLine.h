@@ -21,6 +21,7 @@ struct Options {
     std::string screenshot;               // a PNG written when the run ends
     std::string script;                   // automation actions to play
     std::string trace;                    // game events written as JSON lines
+    std::string verify;                   // a move log to verify instead of running the game
     std::string serverUrl;                // empty: $BRINDO_SERVER_URL, else the development server
     std::string caBundle;                 // empty: $BRINDO_CA_BUNDLE, else the development certificate
     std::optional<std::pair<int, int>> size;  // window or headless frame size in pixels

@@ -1,6 +1,7 @@
 // brindo: the game's program. See --help.
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/MoveLogVerification.h"
 #include "platform/device/Application.h"
 
 #include <cstdio>
@@ -24,5 +25,6 @@ int main(int argc, char** argv)
         std::printf("brindo %s (%s)\n", Application::Version().c_str(), Application::Identifier().c_str());
         return 0;
     }
+    if (!parsed.options.verify.empty()) return MoveLogVerification::RunCommand(parsed.options.verify);
     return App(std::move(parsed.options)).Run();
 }

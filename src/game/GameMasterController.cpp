@@ -79,6 +79,7 @@ Task<> GameMasterController::RunGameAsync(CancellationToken token)
 {
     try {
         _timeManager->Start(token);
+        MessageBroker::Default().Publish(MatchClockStartedMessage{});
         gameMode->OnRunGame();
         for (;;) {
             if (IsGameOver()) co_return;

@@ -1,5 +1,6 @@
 // Messages of the match on the process-wide message bus: points that
-// count, points shown, the request to end the match at once, and its end.
+// count, points shown, the start of the clock, the pause, the request to
+// end the match at once, and its end.
 #pragma once
 
 #include "game/rules/GameEnums.h"
@@ -15,6 +16,14 @@ struct ScoreMessage {
 // Points added to the displayed score.
 struct ViewScoreMessage {
     int Score = 0;
+};
+
+// The match clock starts counting down: the match's second 0.
+struct MatchClockStartedMessage {};
+
+// The pause popup opened over the match (paused) or closed.
+struct MatchPausedMessage {
+    bool paused = false;
 };
 
 // Ends the running match at once (the pause popup's finish button).

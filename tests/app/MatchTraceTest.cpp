@@ -2,10 +2,13 @@
 // table; and a whole match on the real game scene — three rolls a turn with
 // dice held and released between them, on a tournament match of a fixed
 // seed — gives the same trace line for line (frames and times included) as
-// the one kept in golden/held-match.jsonl.
+// the one kept in golden/held-match.jsonl, and the platform keeps its move
+// log as golden/held-match-moves.json has it; that log verifies, and
+// replayed by the plain model it tells the trace's rolls, holds and rows.
 #include "game/dice/DiceTableFixture.h"
 #include "screens/GameSceneFixture.h"
 
+#include "app/MatchMoveRecorder.h"
 #include "app/MatchTrace.h"
 #include "app/TraceWriter.h"
 #include "game/dice/FinalDice.h"
@@ -14,6 +17,9 @@
 #include "game/dice/RollDiceController.h"
 #include "game/dice/SectionController.h"
 #include "game/dice/SectionItem.h"
+#include "game/rules/MatchMoveLogJson.h"
+#include "game/rules/MatchVerifier.h"
+#include "platform/json/Json.h"
 #include "platform/render/Camera.h"
 #include "util/Random.h"
 
@@ -23,6 +29,17 @@
 
 namespace brindo::testing {
 namespace {
+
+const std::string HELD_MATCH_TRACE = std::string(BRINDO_TEST_GOLDEN) + "/held-match.jsonl";
+const std::string HELD_MATCH_MOVES = std::string(BRINDO_TEST_GOLDEN) + "/held-match-moves.json";
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class DiceTableTraceTest : public DiceTableTest {};
 
@@ -108,6 +125,7 @@ TEST_F(MatchTraceTest, AMatchWithHoldsAndThreeRollsATurnWritesTheKeptTrace)
     BeginPlatformMatch(0);
     ASSERT_TRUE(TraceWriter::Open(trace.string()));
     const MatchTrace matchTrace;
+    const MatchMoveRecorder moveRecorder;
     StartMatch();
     for (int turn = 0; turn < GameDefine::MAX_TURN_COUNT; ++turn) {
         Roll();
@@ -123,13 +141,61 @@ TEST_F(MatchTraceTest, AMatchWithHoldsAndThreeRollsATurnWritesTheKeptTrace)
     TraceWriter::Close();
 
     const std::vector<std::string> written = Lines(trace);
-    const std::vector<std::string> kept = Lines(std::string(BRINDO_TEST_GOLDEN) + "/held-match.jsonl");
+    const std::vector<std::string> kept = Lines(HELD_MATCH_TRACE);
     std::filesystem::remove(trace);
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(written.size(), kept.size());
     for (std::size_t i = 0; i < std::min(written.size(), kept.size()); ++i) {
         EXPECT_EQ(written[i], kept[i]) << "line " << i + 1;
     }
+
+    const std::vector<TournamentMatchRecord> recent = TournamentPlatform::Main().RecentMatches(1);
+    ASSERT_TRUE(!recent.empty() && recent.front().moves);
+    const JsonDocument& moves = *recent.front().moves;
+    EXPECT_EQ(moves, *Json::Parse(ReadText(HELD_MATCH_MOVES)).value) << Json::Dump(moves, JsonFormat::Indented);
+    const MatchVerdict verdict = MatchVerifier::Verify(*MatchMoveLogJson::Read(moves).value);
+    EXPECT_TRUE(verdict.verified) << verdict.reason;
+}
+
+// The roll, hold and write lines a replayed match would trace, without frames and times.
+std::vector<nlohmann::json> ReplayedLines(const MatchMoveLog& log, MatchVerdict& verdict)
+{
+    std::vector<nlohmann::json> lines;
+    verdict = MatchVerifier::Verify(log, [&lines](const DiceMatchEvent& event) {
+        if (const auto* rolled = std::get_if<DiceRolled>(&event)) {
+            const std::span<const int> faces = rolled->faces();
+            lines.push_back({{"event", "roll"}, {"turn", rolled->turn}, {"faces", std::vector<int>(faces.begin(), faces.end())}, {"kept", rolled->kept}});
+        } else if (const auto* held = std::get_if<DiceHeld>(&event)) {
+            lines.push_back({{"event", "hold"}, {"index", held->slot}, {"held", held->held}});
+        } else if (const auto* written = std::get_if<RowWritten>(&event)) {
+            lines.push_back({{"event", "write"}, {"row", static_cast<int>(written->row)}, {"points", written->points}, {"bonus", written->bonus}});
+        }
+    });
+    return lines;
+}
+
+TEST(MatchReplayTest, TheKeptMoveLogReplaysToTheKeptTraceAndScore)
+{
+    const JsonResult<MatchMoveLog> log = MatchMoveLogJson::Parse(ReadText(HELD_MATCH_MOVES));
+    ASSERT_TRUE(log) << log.error;
+    MatchVerdict verdict;
+    const std::vector<nlohmann::json> replayed = ReplayedLines(*log.value, verdict);
+    EXPECT_TRUE(verdict.verified) << verdict.reason;
+
+    std::vector<nlohmann::json> traced;
+    long tracedScore = 0;
+    std::ifstream trace(HELD_MATCH_TRACE);
+    for (std::string text; std::getline(trace, text);) {
+        nlohmann::json line = nlohmann::json::parse(text);
+        if (line["event"] == "end") tracedScore = line["score"].get<long>();
+        if (line["event"] != "roll" && line["event"] != "hold" && line["event"] != "write") continue;
+        line.erase("frame");
+        line.erase("time");
+        traced.push_back(line);
+    }
+    EXPECT_EQ(verdict.score, tracedScore);
+    ASSERT_EQ(replayed.size(), traced.size());
+    for (std::size_t i = 0; i < traced.size(); ++i) EXPECT_EQ(replayed[i], traced[i]) << "line " << i;
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 // The whole road of one match, end to end and headless: launch, title, the
 // tournament platform's lobby, a scripted match, the result popup, the
 // platform's results and back to the title — against the development
-// backend, which must hold the match's begin and end reports.
+// backend, which must hold the match's begin and end reports. The match
+// the platform keeps verifies from its move log (`brindo --verify`), and
+// the same log with its score raised by one does not.
+#include "GameProcess.h"
 #include "app/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/HttpClient.h"
+#include "platform/tournament/TournamentPlatform.h"
 #include "devserver/DevServerProcess.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +72,19 @@ RoadTrace ReadTrace(const std::filesystem::path& file)
     return trace;
 }
 
+// Runs `brindo --verify` on the move log; its exit status and what it printed.
+std::pair<int, std::string> VerifyMoves(const nlohmann::json& moves, const std::string& name)
+{
+    const std::filesystem::path file = FOLDER / (name + ".json");
+    std::ofstream(file) << moves.dump();
+    const std::filesystem::path output = FOLDER / (name + ".out");
+    const int status = brindo::testing::GameProcess::Run({"--verify", file.string()}, {}, output);
+    std::ifstream printed(output);
+    std::string line;
+    std::getline(printed, line);
+    return {status, line};
+}
+
 } // namespace
 
 TEST(Road, OneScriptedMatchFromLaunchToTheTitleIsScoredSubmittedRecordedAndReported)
@@ -120,6 +137,19 @@ TEST(Road, OneScriptedMatchFromLaunchToTheTitleIsScoredSubmittedRecordedAndRepor
     const auto records = nlohmann::json::parse(recordsFile);
     EXPECT_EQ(records["allScore"].get<long>(), finalScore);
     EXPECT_EQ(records["todayScore"].get<long>(), finalScore);
+
+    // The platform of the process (made by the first test that needed it) kept the match.
+    const std::vector<TournamentMatchRecord> recent = TournamentPlatform::Main().RecentMatches(1);
+    ASSERT_TRUE(!recent.empty() && recent[0].moves);
+    EXPECT_EQ(recent[0].score, finalScore);
+    nlohmann::json moves = nlohmann::json::parse(recent[0].moves->dump());
+    const std::string score = std::to_string(finalScore);
+    EXPECT_EQ(VerifyMoves(moves, "played"), std::pair(0, "score " + score + " (submitted " + score + "): verified"));
+    moves["end"]["score"] = finalScore + 1;
+    const auto [raisedStatus, raisedVerdict] = VerifyMoves(moves, "raised");
+    EXPECT_EQ(raisedStatus, 1);
+    EXPECT_NE(raisedVerdict.find("not verified: the submitted score"), std::string::npos) << raisedVerdict;
+    EXPECT_EQ(VerifyMoves(nlohmann::json::array(), "unreadable").first, 2);
 
     const auto reports = nlohmann::json::parse(Fetch(server.BaseUrl() + "/dev/matches", caBundle));
     ASSERT_EQ(reports.size(), 2u) << reports.dump();
