@@ -4,6 +4,7 @@
 #include "apphelpers/DataHelper.h"
 #include "apphelpers/LocalizeHelper.h"
 #include "apphelpers/MMVibrationHelper.h"
+#include "apphelpers/MatchReplay.h"
 #include "game/dice/DiceMatchController.h"
 #include "game/GameMasterController.h"
 #include "game/dice/RollButtonController.h"
@@ -20,9 +21,11 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITweens.h"
+#include "screens/MatchReplayer.h"
 #include "screens/StatusBarController.h"
 #include "screens/TutorialPopupController.h"
 #include "toolkit/Log.h"
+#include "tournament/SkillzGameController.h"
 #include "util/NumberFormat.h"
 #include "util/TweenExt.h"
 
@@ -117,6 +120,11 @@ void GamePageController::OnPush(Parameters& parameters)
     DataHelper::isGameOverFromPause = false;
     _sectionController->Init(*this);
     DataHelper::gamePageController = Handle<GamePageController>(this);
+    if (const MatchMoveLog* watched = MatchReplay::Log()) {
+        MatchReplayer* replayer = gameObject().GetComponent<MatchReplayer>();
+        if (replayer == nullptr) replayer = &gameObject().AddComponent<MatchReplayer>();
+        replayer->Init(*watched, MatchReplay::Speed(), *_diceMatchController, *_rollButtonController, *_sectionController);
+    }
 }
 
 void GamePageController::SubscribeLeftTimeWarnings()
@@ -138,7 +146,8 @@ void GamePageController::SubscribeLeftTimeWarnings()
 
 Task<> GamePageController::OnTransitionCompleteAsync()
 {
-    if (!TutorialPopupController::CheckTutorialReview()) {
+    // A watched match plays without stopping for the tutorial.
+    if (!TutorialPopupController::CheckTutorialReview() && MatchReplay::Log() == nullptr) {
         co_await NavigationHelper::WaitForPopPushPopupAsync(NavigationHelper::Popup::TutorialPopup);
         TutorialPopupController::SaveTutorialReview();
     }
@@ -269,6 +278,12 @@ Task<> GamePageController::OnGameOverAsync(GameOverReason reason)
     }
     // A clear that began while the time-up overlay played opens the result itself.
     if (reason == GameOverReason::TimeUp && _isGameClear) co_return;
+    // A watched match has nothing to submit or record: it goes back to the platform.
+    if (MatchReplay::Log() != nullptr) {
+        MatchReplay::End();
+        SkillzGameController::Instance().ReturnToSkillz(false).Forget();
+        co_return;
+    }
     NavigationHelper::PushPopup(NavigationHelper::Popup::ResultPopup);
 }
 

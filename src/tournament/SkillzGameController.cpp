@@ -4,7 +4,9 @@
 
 #include "apphelpers/AudioHelper.h"
 #include "apphelpers/ConfigHelper.h"
+#include "apphelpers/MatchReplay.h"
 #include "game/rules/GameDefine.h"
+#include "game/rules/MatchMoveLogJson.h"
 #include "navigation/NavigationHelper.h"
 #include "platform/tournament/TournamentPlatform.h"
 #include "services/Analytics.h"
@@ -182,6 +184,20 @@ void SkillzGameController::OnMatchWillBegin(const TournamentMatch& match)
     GameDefine::PLAY_TIME = PlayTimeOf(match);
     StartMatch(match.name);
     Log::Verbose(TAG, "OnMatchWillBegin Out");
+}
+
+// A watched match is not reported: only the game page replays it.
+void SkillzGameController::OnWatchWillBegin(const TournamentMatch& match, const JsonDocument& moves, int speed)
+{
+    JsonResult<MatchMoveLog> log = MatchMoveLogJson::Read(moves);
+    if (!log) {
+        Log::Error(TAG, "OnWatchWillBegin: the stored move log is unreadable: " + log.error);
+        ReturnToSkillz(false).Forget();
+        return;
+    }
+    MatchReplay::Begin(std::move(*log.value), speed);
+    GameDefine::PLAY_TIME = PlayTimeOf(match);
+    StartMatch(match.name);
 }
 
 void SkillzGameController::OnPlatformWillExit() { ToTitle(); }

@@ -61,6 +61,7 @@ public:
 
     // ---- The platform's match delegate ----
     void OnMatchWillBegin(const TournamentMatch& match) override;
+    void OnWatchWillBegin(const TournamentMatch& match, const JsonDocument& moves, int speed) override;
     void OnPlatformWillExit() override;
     void OnProgressionRoomEnter() override;
 

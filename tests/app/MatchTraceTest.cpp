@@ -5,6 +5,7 @@
 // the one kept in golden/held-match.jsonl, and the platform keeps its move
 // log as golden/held-match-moves.json has it; that log verifies, and
 // replayed by the plain model it tells the trace's rolls, holds and rows.
+#include "GameProcess.h"
 #include "game/dice/DiceTableFixture.h"
 #include "screens/GameSceneFixture.h"
 
@@ -174,6 +175,22 @@ std::vector<nlohmann::json> ReplayedLines(const MatchMoveLog& log, MatchVerdict&
     return lines;
 }
 
+// The trace lines that show what the player did, without frames and times, and the final score.
+std::vector<nlohmann::json> PlayerLines(const std::string& file, long& score)
+{
+    std::vector<nlohmann::json> lines;
+    std::ifstream trace(file);
+    for (std::string text; std::getline(trace, text);) {
+        nlohmann::json line = nlohmann::json::parse(text);
+        if (line["event"] == "end") score = line["score"].get<long>();
+        if (line["event"] != "roll" && line["event"] != "hold" && line["event"] != "write") continue;
+        line.erase("frame");
+        line.erase("time");
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 TEST(MatchReplayTest, TheKeptMoveLogReplaysToTheKeptTraceAndScore)
 {
     const JsonResult<MatchMoveLog> log = MatchMoveLogJson::Parse(ReadText(HELD_MATCH_MOVES));
@@ -182,20 +199,48 @@ TEST(MatchReplayTest, TheKeptMoveLogReplaysToTheKeptTraceAndScore)
     const std::vector<nlohmann::json> replayed = ReplayedLines(*log.value, verdict);
     EXPECT_TRUE(verdict.verified) << verdict.reason;
 
-    std::vector<nlohmann::json> traced;
     long tracedScore = 0;
-    std::ifstream trace(HELD_MATCH_TRACE);
-    for (std::string text; std::getline(trace, text);) {
-        nlohmann::json line = nlohmann::json::parse(text);
-        if (line["event"] == "end") tracedScore = line["score"].get<long>();
-        if (line["event"] != "roll" && line["event"] != "hold" && line["event"] != "write") continue;
-        line.erase("frame");
-        line.erase("time");
-        traced.push_back(line);
-    }
+    const std::vector<nlohmann::json> traced = PlayerLines(HELD_MATCH_TRACE, tracedScore);
     EXPECT_EQ(verdict.score, tracedScore);
     ASSERT_EQ(replayed.size(), traced.size());
     for (std::size_t i = 0; i < traced.size(); ++i) EXPECT_EQ(replayed[i], traced[i]) << "line " << i;
+}
+
+// The kept held match, stored as the platform's only match, watched four
+// times faster from the lobby by the real program: its trace shows the same
+// rolls, holds, rows and score as the kept trace, and nothing is stored.
+TEST(MatchWatchTest, WatchingTheKeptHeldMatchReplaysItsTraceAndScoreInTheGame)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("brindo-watch-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "data" / "tournament");
+    const nlohmann::json moves = nlohmann::json::parse(ReadText(HELD_MATCH_MOVES));
+    const nlohmann::json history = {
+        {"nextMatchId", 2},
+        {"matches",
+         {{{"match", {{"id", 1}, {"name", "Brindo Practice"}, {"gameParameters", {{"play_time", "300"}}}}},
+           {"tournamentId", "practice"},
+           {"seed", 7},
+           {"score", moves["end"]["score"]},
+           {"moves", moves}}}}};
+    std::ofstream(folder / "data" / "tournament" / "matches.json") << history.dump();
+    std::ofstream(folder / "watch.txt") << "waitview TitlePage 20\nwait 1.5\ntap StartButton\n"
+                                           "waitfor WatchFastButton_1 10\ntap WatchFastButton_1\nwaitview GamePage 10\n"
+                                           "waitfor PlayButton_practice 120\nstop\n";
+    const int status = GameProcess::Run({"--fixed-dt", "0.016", "--data-dir", (folder / "data").string(), "--script",
+                                         (folder / "watch.txt").string(), "--trace", (folder / "watch.jsonl").string()},
+                                        {}, folder / "output.txt");
+    ASSERT_EQ(status, 0) << ReadText((folder / "output.txt").string());
+
+    long keptScore = 0;
+    long watchedScore = -1;
+    const std::vector<nlohmann::json> kept = PlayerLines(HELD_MATCH_TRACE, keptScore);
+    const std::vector<nlohmann::json> watched = PlayerLines((folder / "watch.jsonl").string(), watchedScore);
+    EXPECT_EQ(watchedScore, keptScore);
+    ASSERT_EQ(watched.size(), kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(watched[i], kept[i]) << "line " << i;
+    const nlohmann::json stored = nlohmann::json::parse(ReadText((folder / "data" / "tournament" / "matches.json").string()));
+    EXPECT_EQ(stored["matches"].size(), 1u);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

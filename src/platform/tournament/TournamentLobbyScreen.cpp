@@ -13,6 +13,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace brindo {
 namespace {
@@ -26,7 +27,11 @@ constexpr float GAP = 30;
 constexpr float LIST_TOP = 340;
 constexpr float LIST_BOTTOM = 230;
 constexpr Vector2 PLAY_SIZE = {300, 140};
-constexpr Vector2 REPLAY_SIZE = {280, 110};
+// The replay button over the two watch buttons.
+constexpr Vector2 REPLAY_SIZE = {300, 66};
+constexpr Vector2 WATCH_SIZE = {145, 66};
+// How many times faster than played the fast watch runs.
+constexpr int FAST_WATCH_SPEED = 4;
 
 // The match length a tournament sets, when its "play_time" is a whole number of seconds.
 std::optional<int> TimeLimitOf(const Tournament& tournament)
@@ -79,6 +84,21 @@ float AddTournament(Transform& content, TournamentPlatform& platform, const Tour
     return top + TOURNAMENT_HEIGHT + GAP;
 }
 
+// Watching the match again from its moves, as played or four times faster.
+void AddWatch(RectTransform& card, TournamentPlatform& platform, const TournamentMatchRecord& record)
+{
+    const std::string id = std::to_string(record.match.id.value_or(0));
+    float right = 40;
+    for (const auto& [name, term, speed] : {std::tuple{"WatchFastButton_", "WATCH_FAST", FAST_WATCH_SPEED},
+                                            std::tuple{"WatchButton_", "WATCH", 1}}) {
+        Button& watch = Parts::ActionButton(card, name + id, Parts::Term(term), Parts::ButtonStyle::Secondary, WATCH_SIZE);
+        watch.rectTransform().Place({1, 0}, WATCH_SIZE, {-right, 16});
+        watch.interactable = record.moves.has_value();
+        watch.onClick.AddListener([&platform, record, speed] { platform.WatchMatch(record, speed); });
+        right += WATCH_SIZE.x + 10;
+    }
+}
+
 float AddReplay(Transform& content, TournamentPlatform& platform, const TournamentMatchRecord& record, float top)
 {
     const std::string id = std::to_string(record.match.id.value_or(0));
@@ -90,14 +110,15 @@ float AddReplay(Transform& content, TournamentPlatform& platform, const Tourname
     Text& score = Parts::Label(card, "Score", record.score ? std::to_string(*record.score) : "—", 52, Parts::ACCENT,
                                TextAnchor::MiddleRight);
     score.fontStyle = FontStyle::Bold;
-    score.rectTransform().Place({1, 0.5f}, {200, 90}, {-350, 0});
+    score.rectTransform().Place({1, 0.5f}, {200, 90}, {-370, 0});
     Button& replay = Parts::ActionButton(card, "ReplayButton_" + id, Parts::Term("REPLAY"),
                                          Parts::ButtonStyle::Secondary, REPLAY_SIZE);
-    replay.rectTransform().Place({1, 0.5f}, REPLAY_SIZE, {-40, 0});
+    replay.rectTransform().Place({1, 1}, REPLAY_SIZE, {-40, -16});
     replay.interactable = platform.FindTournament(record.tournamentId) != nullptr;
     replay.onClick.AddListener([&platform, tournamentId = record.tournamentId, seed = record.seed] {
         if (const Tournament* tournament = platform.FindTournament(tournamentId)) platform.StartMatch(*tournament, seed);
     });
+    AddWatch(card, platform, record);
     return top + MATCH_HEIGHT + GAP / 2;
 }
 

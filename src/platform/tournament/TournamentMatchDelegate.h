@@ -5,6 +5,7 @@
 // platform never calls one that is gone.
 #pragma once
 
+#include "platform/json/JsonCodec.h"
 #include "platform/tournament/TournamentMatch.h"
 
 namespace brindo {
@@ -23,6 +24,10 @@ public:
     virtual void OnPlatformWillExit() = 0;
     // The player opened the progression room from the platform's screens.
     virtual void OnProgressionRoomEnter() = 0;
+    // The player watches a stored match, `speed` times faster than it was
+    // played: the game takes the display and replays the move log it kept.
+    // A game that cannot replay ignores it (the default).
+    virtual void OnWatchWillBegin(const TournamentMatch& match, const JsonDocument& moves, int speed);
 
 protected:
     TournamentMatchDelegate() = default;

@@ -178,6 +178,20 @@ TournamentMatchRecord TournamentPlatform::StartMatch(const Tournament& tournamen
     return record;
 }
 
+bool TournamentPlatform::WatchMatch(const TournamentMatchRecord& record, int speed)
+{
+    assert(_delegate != nullptr && "WatchMatch needs the platform launched with a match delegate");
+    if (!record.moves) return false;
+    EndCurrentMatch();
+    TournamentRandom::BeginMatch(record.seed);
+    _watching = true;
+    _screen.SetValue(TournamentScreen::None);
+    LaterToDelegate([match = record.match, moves = *record.moves, speed](TournamentMatchDelegate& game) {
+        game.OnWatchWillBegin(match, moves, speed);
+    });
+    return true;
+}
+
 std::optional<TournamentMatchRecord> TournamentPlatform::CurrentMatch() const
 {
     const TournamentMatchRecord* match = _currentMatchId ? _history.Find(*_currentMatchId) : nullptr;
@@ -280,6 +294,8 @@ void TournamentPlatform::FinishWithResults(int score, std::string_view role)
 
 void TournamentPlatform::EndCurrentMatch()
 {
+    if (_watching) TournamentRandom::EndMatch();
+    _watching = false;
     if (!_currentMatchId) return;
     const TournamentMatchRecord* match = _history.Find(*_currentMatchId);
     if (match == nullptr || !match->score) {

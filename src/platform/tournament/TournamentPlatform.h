@@ -101,7 +101,7 @@ public:
     // The final-score report without callbacks: stores the score, ends the
     // match and shows the results screen.
     void ReportFinalScore(int score);
-    // Ends the running match (one without a score is left without one) and
+    // Ends the running match (one without a score is left without one) or watch and
     // shows the results screen when it has a score, the lobby otherwise.
     // False, changing nothing, when the platform was never launched.
     bool ReturnToPlatform();
@@ -136,6 +136,12 @@ public:
     // delegate's OnMatchWillBegin follows on a later frame. A match still
     // running is ended first. Only after Launch.
     TournamentMatchRecord StartMatch(const Tournament& tournament, std::optional<std::uint32_t> seed = std::nullopt);
+    // Replays a stored match that has a move log, `speed` times faster than
+    // played: its random values are seeded again with its seed, the display
+    // goes to the game and the delegate's OnWatchWillBegin follows on a later
+    // frame. Nothing is stored. A match still running is ended first. False,
+    // changing nothing, for a match without a move log.
+    bool WatchMatch(const TournamentMatchRecord& record, int speed);
     // The running match, if any.
     [[nodiscard]] std::optional<TournamentMatchRecord> CurrentMatch() const;
     // Up to `count` stored matches, the newest first (the results screen shows the first).
@@ -186,6 +192,8 @@ private:
     ReactiveProperty<TournamentScreen> _screen{TournamentScreen::None};
     TournamentMatchDelegate* _delegate = nullptr;
     std::optional<std::uint64_t> _currentMatchId;
+    // A stored match is being watched (its random values are in use).
+    bool _watching = false;
     float _sfxVolume = 1;
     float _musicVolume = 1;
     std::string _backgroundMusic;

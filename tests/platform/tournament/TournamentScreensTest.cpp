@@ -1,12 +1,15 @@
 // The platform's screens: the lobby lists the catalog and starts matches
-// (also again by a match's seed), the results show the submitted score, and
+// (also again by a match's seed) and watches a stored one from its moves,
+// the results show the submitted score and whether it verifies, and
 // the exit and the back key hand the display back to the game. Taps go
 // through the real input and event system on a 1080 × 1920 screen.
 #include "TournamentTest.h"
 
 #include "platform/localization/Localization.h"
 #include "platform/render/Screen.h"
+#include "platform/tournament/TournamentRandom.h"
 #include "platform/tournament/TournamentScreens.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -138,6 +141,38 @@ TEST_F(TournamentScreensTest, TheResultsShowTheSubmittedScoreAndALatestMatchRepl
     EXPECT_NE(replay->match.id, first.match.id);
     EXPECT_EQ(replay->tournamentId, "classic");
     EXPECT_EQ(replay->seed, 4242u);
+    EXPECT_EQ(game.matches.size(), 2u);
+}
+
+TEST_F(TournamentScreensTest, AMatchWithItsMovesCanBeWatchedAsPlayedOrFourTimesFaster)
+{
+    const TournamentMatchRecord bare = platform->StartMatch(*platform->FindTournament("classic"), 32);
+    const TournamentMatchRecord kept = platform->StartMatch(*platform->FindTournament("classic"), 31);
+    platform->KeepMoveLog({{"rolls", 3}});
+    ASSERT_TRUE(platform->ReturnToPlatform());
+    Frames(1);
+    ASSERT_EQ(screens.Showing(), TournamentScreen::Lobby);
+    const std::string keptId = std::to_string(*kept.match.id);
+    EXPECT_FALSE(GameObject::Find("WatchButton_" + std::to_string(*bare.match.id))->GetComponent<Button>()->interactable)
+        << "a match without moves cannot be watched";
+
+    Tap("WatchFastButton_" + keptId);
+    ASSERT_EQ(game.watches.size(), 1u);
+    EXPECT_EQ(game.watches[0].match.id, kept.match.id);
+    EXPECT_EQ(game.watches[0].moves, (JsonDocument{{"rolls", 3}}));
+    EXPECT_EQ(game.watches[0].speed, 4);
+    EXPECT_EQ(screens.Showing(), TournamentScreen::None);
+    EXPECT_FALSE(platform->CurrentMatch()) << "a watch is no match";
+    EXPECT_TRUE(TournamentRandom::IsMatchInProgress()) << "the dice draw from the match's seed again";
+
+    ASSERT_TRUE(platform->ReturnToPlatform());
+    Frames(1);
+    EXPECT_FALSE(TournamentRandom::IsMatchInProgress());
+    ASSERT_EQ(screens.Showing(), TournamentScreen::Lobby);
+    Tap("WatchButton_" + keptId);
+    ASSERT_EQ(game.watches.size(), 2u);
+    EXPECT_EQ(game.watches[1].speed, 1);
+    EXPECT_EQ(platform->RecentMatches(5).size(), 2u) << "watching stores nothing";
     EXPECT_EQ(game.matches.size(), 2u);
 }
 

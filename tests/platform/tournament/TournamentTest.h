@@ -21,8 +21,18 @@ struct RecordingDelegate final : TournamentMatchDelegate {
     void OnMatchWillBegin(const TournamentMatch& match) override { matches.push_back(match); }
     void OnPlatformWillExit() override { ++exits; }
     void OnProgressionRoomEnter() override { ++progressionRooms; }
+    void OnWatchWillBegin(const TournamentMatch& match, const JsonDocument& moves, int speed) override
+    {
+        watches.push_back({match, moves, speed});
+    }
 
+    struct Watch {
+        TournamentMatch match;
+        JsonDocument moves;
+        int speed = 0;
+    };
     std::vector<TournamentMatch> matches;
+    std::vector<Watch> watches;
     int exits = 0;
     int progressionRooms = 0;
 };
