@@ -181,7 +181,12 @@ TournamentMatchRecord TournamentPlatform::StartMatch(const Tournament& tournamen
 bool TournamentPlatform::WatchMatch(const TournamentMatchRecord& record, int speed)
 {
     assert(_delegate != nullptr && "WatchMatch needs the platform launched with a match delegate");
-    if (!record.moves) return false;
+    const std::string match = "Tournament platform: match " + std::to_string(record.match.id.value_or(0));
+    if (!record.moves) {
+        Debug::LogWarning(match + " has no move log to watch");
+        return false;
+    }
+    Debug::Log(match + " is watched at " + std::to_string(speed) + " times its pace");
     EndCurrentMatch();
     TournamentRandom::BeginMatch(record.seed);
     _watching = true;
