@@ -1,5 +1,7 @@
 #include "app/ScriptParser.h"
 
+#include "platform/engine/Input.h"
+
 #include <charconv>
 #include <fstream>
 #include <optional>
@@ -17,6 +19,17 @@ std::optional<float> ParseSeconds(const std::string& text)
     auto [last, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || last != end || value < 0) return std::nullopt;
     return value;
+}
+
+std::optional<std::pair<int, int>> ParseSize(const std::string& text)
+{
+    int width = 0;
+    int height = 0;
+    char separator = 0;
+    std::istringstream in(text);
+    if (!(in >> width >> separator >> height) || separator != 'x' || width <= 0 || height <= 0) return std::nullopt;
+    if (std::string extra; in >> extra) return std::nullopt;
+    return std::pair{width, height};
 }
 
 std::string Trim(const std::string& text)
@@ -42,6 +55,17 @@ std::string ParseLine(const std::string& line, ScriptAction& action)
         action.kind = ScriptActionKind::Tap;
         action.target = rest;
         return needs("an object path or name");
+    }
+    if (verb == "key") {
+        action.kind = ScriptActionKind::Key;
+        action.target = rest;
+        if (rest.empty()) return "key needs a key name";
+        return KeyCodeFromName(rest) ? std::string() : "unknown key " + rest;
+    }
+    if (verb == "resize") {
+        action.kind = ScriptActionKind::Resize;
+        action.target = rest;
+        return ParseSize(rest) ? std::string() : "resize needs a size WxH";
     }
     if (verb == "wait") {
         action.kind = ScriptActionKind::Wait;

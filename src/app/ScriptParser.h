@@ -7,11 +7,13 @@
 
 namespace brindo {
 
-enum class ScriptActionKind { Tap, Wait, WaitFor, WaitScene, WaitView, Back, Screenshot, Stop };
+enum class ScriptActionKind { Tap, Key, Wait, WaitFor, WaitScene, WaitView, Back, Resize, Screenshot, Stop };
 
 struct ScriptAction {
     ScriptActionKind kind = ScriptActionKind::Stop;
-    std::string target;   // object path or name (tap, waitfor), scene (waitscene), view (waitview), file (screenshot)
+    // object path or name (tap, waitfor), key name (key), scene (waitscene), view (waitview),
+    // "WxH" (resize), file (screenshot)
+    std::string target;
     float seconds = 0;    // wait: unscaled game seconds; waitfor, waitscene, waitview: time-out in real seconds
     int line = 0;
 };
