@@ -1,5 +1,6 @@
 // Messages of the match on the process-wide message bus: points that
-// count, points shown, the request to end the match at once, and its end.
+// count, points shown, the pause, the request to end the match at once,
+// and its end.
 #pragma once
 
 #include "game/rules/GameEnums.h"
@@ -15,6 +16,11 @@ struct ScoreMessage {
 // Points added to the displayed score.
 struct ViewScoreMessage {
     int Score = 0;
+};
+
+// The pause popup opened over the running match (paused) or closed again.
+struct MatchPausedMessage {
+    bool Paused = false;
 };
 
 // Ends the running match at once (the pause popup's finish button).

@@ -4,11 +4,14 @@
 #include "apphelpers/DataHelper.h"
 #include "apphelpers/LocalizeHelper.h"
 #include "apphelpers/MMVibrationHelper.h"
+#include "game/dice/DiceKeyboardController.h"
 #include "game/dice/DiceMatchController.h"
 #include "game/GameMasterController.h"
+#include "game/ScoreMessage.h"
 #include "game/dice/RollButtonController.h"
 #include "game/dice/SectionController.h"
 #include "game/TimeManager.h"
+#include "navigation/MessageBrokerHelper.h"
 #include "navigation/NavigationHelper.h"
 #include "navigation/ViewControllerExtension.h"
 #include "platform/async/FrameAwaitables.h"
@@ -88,6 +91,12 @@ void GamePageController::OnCreated()
     SetActiveBackKey(true);
     if (readyAni != nullptr) readyAni->onComplete = [this] { OnComplete_ReadyAni(); };
     if (startAni != nullptr) startAni->onComplete = [this] { OnComplete_StartAni(); };
+    if (keyboard != nullptr) keyboard->isListening = [this] { return IsKeyboardPlaying(); };
+}
+
+bool GamePageController::IsKeyboardPlaying() const
+{
+    return _isCompleteStartAni && !IsBackground() && !DataHelper::isPause;
 }
 
 void GamePageController::OnPush(Parameters& parameters)
@@ -114,6 +123,11 @@ void GamePageController::OnPush(Parameters& parameters)
             .Where([](const GameOverReason& reason) { return reason != GameOverReason::None; })
             .Subscribe([this](GameOverReason reason) { OnGameOver(reason); });
     SubscribeLeftTimeWarnings();
+    _pauseSubscription =
+        ViewControllerExtension::TakeUntilPopped(MessageBrokerHelper::Receive<MatchPausedMessage>(), *this)
+            .Subscribe([this](const MatchPausedMessage& message) {
+                _diceMatchController->SetBoardHidden(message.Paused);
+            });
     DataHelper::isGameOverFromPause = false;
     _sectionController->Init(*this);
     DataHelper::gamePageController = Handle<GamePageController>(this);
