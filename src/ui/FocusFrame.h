@@ -18,8 +18,8 @@ class Sprite;
 
 class FocusFrame : public Component {
 public:
-    // Drawn above the views' layers.
-    static constexpr int SORTING_ORDER = 1000;
+    // Drawn above the views' layers and the tournament platform's screens, under the console.
+    static constexpr int SORTING_ORDER = 20000;
     // Canvas units the ring reaches beyond the control on each side.
     static constexpr float MARGIN = 10;
 
