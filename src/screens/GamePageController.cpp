@@ -20,7 +20,9 @@
 #include "platform/tween/DOTween.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenAnimation.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITweens.h"
 #include "screens/StatusBarController.h"
@@ -94,9 +96,15 @@ void GamePageController::OnCreated()
     if (keyboard != nullptr) keyboard->isListening = [this] { return IsKeyboardPlaying(); };
 }
 
+// Nothing may cover the page either: a tap on its pause button must reach
+// it (the tournament platform's screens, say, are drawn over a finished match).
 bool GamePageController::IsKeyboardPlaying() const
 {
-    return _isCompleteStartAni && !IsBackground() && !DataHelper::isPause;
+    const EventSystem* events = EventSystem::current();
+    const bool uncovered = events != nullptr && statusBarController != nullptr &&
+                           statusBarController->pauseButton != nullptr &&
+                           events->IsReachable(statusBarController->pauseButton->gameObject());
+    return _isCompleteStartAni && !IsBackground() && !DataHelper::isPause && uncovered;
 }
 
 void GamePageController::OnPush(Parameters& parameters)

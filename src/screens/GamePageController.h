@@ -92,7 +92,7 @@ public:
     void OnClick_CheatRollYatzy(int dot);
 
     [[nodiscard]] bool IsCompleteStartAni() const { return _isCompleteStartAni; }
-    // The keys play the match: it has started, and no popup is over the page.
+    // The keys play the match: it has started, and nothing is over the page.
     [[nodiscard]] bool IsKeyboardPlaying() const;
 
     // The same hash for the same animator state name.

@@ -184,6 +184,22 @@ TEST_F(AppTest, AScriptOfKeysAlonePlaysAWholeMatchOfTheGameScene)
     EXPECT_TRUE(std::filesystem::exists(screenshot));
 }
 
+TEST_F(AppTest, AScriptOfKeysAloneTravelsTheWholeRoadAndThePopupsOfTheTitle)
+{
+    const auto screenshot = folder / "language-focus.png";
+    Options options = HeadlessOptions("");
+    options.frames = 40000;
+    options.fixedDeltaTime = 0.016f;
+    options.script = WriteScript(StoredScript("keyboard-road.txt", screenshot));
+    options.trace = (folder / "road.jsonl").string();
+    ASSERT_EQ(App(options).Run(), 0) << "every view the script waits for came on top";
+
+    EXPECT_EQ(TraceEvents(options.trace, "write").size(), 13u);
+    EXPECT_EQ(TraceEvents(options.trace, "end").size(), 1u);
+    EXPECT_EQ(TraceEvents(options.trace, "submit").size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(screenshot));
+}
+
 TEST_F(AppTest, ScriptedTapsOnKeptDiceHoldAndReleaseThemAndTheNextRollThrowsOnlyTheOthers)
 {
     Options options = HeadlessOptions("DiceTable");
