@@ -5,6 +5,7 @@
 #include "game/dice/DiceKeyboardController.h"
 #include "game/dice/RollButtonController.h"
 #include "game/dice/SheetSelection.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "game/dice/RollDiceController.h"
@@ -305,6 +306,28 @@ TEST_F(GamePageTest, TheBackKeyAndThePauseButtonOpenThePausePopup)
     Bar().pauseButton->onClick.Invoke();
     Run(0.2);
     EXPECT_EQ(nav.GetTopViewName(), "PausePopup");
+}
+
+TEST_F(GamePageTest, AResizedScreenRefitsTheCameraSoTheTrayAndTheKeptRowShowWhole)
+{
+    StartMatch();
+    Camera* camera = Camera::FindWithTag(Camera::GAME_CAMERA_TAG);
+    ASSERT_NE(camera, nullptr);
+    auto showsWhole = [camera](const char* object, float halfWidth) {
+        const Vector3 centre = GameObject::Find(object)->transform().position();
+        const float left = camera->WorldToViewportPoint(centre - Vector3{halfWidth, 0, 0}).x;
+        const float right = camera->WorldToViewportPoint(centre + Vector3{halfWidth, 0, 0}).x;
+        return left >= 0 && right <= 1;
+    };
+    const float trayHalfWidth = 2.5f;
+    const float keptRowHalfWidth = 2.4f;  // two slot spacings and half a die from the middle slot
+    for (const auto& [width, height] : {std::pair{400, 1000}, std::pair{540, 1170}, std::pair{540, 960}, std::pair{960, 540}}) {
+        Screen::SetSize(width, height);
+        Frames(1, FRAME);
+        EXPECT_TRUE(showsWhole("DiceTray", trayHalfWidth)) << width << "x" << height;
+        EXPECT_TRUE(showsWhole("KeptRow", keptRowHalfWidth)) << width << "x" << height;
+    }
+    Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
 }
 
 class GamePageKeysTest : public GamePageTest {
