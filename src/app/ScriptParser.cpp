@@ -1,7 +1,5 @@
 #include "app/ScriptParser.h"
 
-#include "platform/engine/Input.h"
-
 #include <charconv>
 #include <fstream>
 #include <optional>
@@ -60,7 +58,7 @@ std::string ParseLine(const std::string& line, ScriptAction& action)
         action.kind = ScriptActionKind::Key;
         action.target = rest;
         if (rest.empty()) return "key needs a key name";
-        return KeyCodeFromName(rest) ? std::string() : "unknown key " + rest;
+        return ScriptParser::Keys(rest) ? std::string() : "unknown key " + rest;
     }
     if (verb == "resize") {
         action.kind = ScriptActionKind::Resize;
@@ -102,6 +100,19 @@ std::string ParseLine(const std::string& line, ScriptAction& action)
 }
 
 } // namespace
+
+std::optional<std::vector<KeyCode>> ScriptParser::Keys(const std::string& chord)
+{
+    std::vector<KeyCode> keys;
+    std::size_t start = 0;
+    for (std::size_t plus = chord.find('+'); ; plus = chord.find('+', start)) {
+        const std::optional<KeyCode> key = KeyCodeFromName(chord.substr(start, plus - start));
+        if (!key) return std::nullopt;
+        keys.push_back(*key);
+        if (plus == std::string::npos) return keys;
+        start = plus + 1;
+    }
+}
 
 ScriptParseResult ScriptParser::Parse(const std::string& text)
 {

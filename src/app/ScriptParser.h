@@ -2,6 +2,9 @@
 // line; "#" starts a comment. See docs/automation.md for the actions.
 #pragma once
 
+#include "platform/engine/Input.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,8 @@ struct ScriptParseResult {
 
 class ScriptParser {
 public:
+    // The keys of a key action's name: one key ("Tab") or keys pressed together ("Shift+Tab").
+    [[nodiscard]] static std::optional<std::vector<KeyCode>> Keys(const std::string& chord);
     [[nodiscard]] static ScriptParseResult Parse(const std::string& text);
     [[nodiscard]] static ScriptParseResult ParseFile(const std::string& path);
 };

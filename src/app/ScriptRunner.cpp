@@ -75,10 +75,10 @@ Task<> ScriptRunner::Run(const ScriptAction& action)
         co_await WaitFor(action);
         break;
     case ScriptActionKind::Key:
-        co_await Key(*KeyCodeFromName(action.target));
+        co_await Keys(*ScriptParser::Keys(action.target));
         break;
     case ScriptActionKind::Back:
-        co_await Key(KeyCode::Escape);
+        co_await Keys(std::vector<KeyCode>(1, KeyCode::Escape));
         break;
     case ScriptActionKind::Resize:
         co_await Resize(action);
@@ -151,13 +151,13 @@ Task<> ScriptRunner::WaitFor(const ScriptAction& action)
     if (!IsReached(action)) Fail(action, LateReason(action));
 }
 
-Task<> ScriptRunner::Key(KeyCode key)
+Task<> ScriptRunner::Keys(std::vector<KeyCode> keys)
 {
     co_await NextFrameStart();
     InputState& input = Engine::Current().input();
-    input.KeyDown(key);
+    for (KeyCode key : keys) input.KeyDown(key);
     co_await NextFrameStart();
-    input.KeyUp(key);
+    for (KeyCode key : keys) input.KeyUp(key);
 }
 
 // The window's size-change event arrives through the event pump a frame or

@@ -44,8 +44,8 @@ private:
     [[nodiscard]] static bool IsSceneShown(const std::string& scene);
     // The view is the navigator's top view and the navigator is not busy.
     [[nodiscard]] static bool IsViewOnTop(const std::string& view);
-    // Presses a key at the start of one frame and lets it go at the start of the next.
-    Task<> Key(KeyCode key);
+    // Presses keys together at the start of one frame and lets them go at the start of the next.
+    Task<> Keys(std::vector<KeyCode> keys);
     Task<> Resize(const ScriptAction& action);
     void Fail(const ScriptAction& action, const std::string& reason);
 
