@@ -122,6 +122,18 @@ std::vector<GameObject*> EventSystem::FocusCandidates() const
     return controls;
 }
 
+bool EventSystem::MovedWithin(GameObject& focused, FocusMove move)
+{
+    if (move == FocusMove::Next || move == FocusMove::Previous) return false;
+    const MoveDirection direction = move == FocusMove::Up     ? MoveDirection::Up
+                                    : move == FocusMove::Down ? MoveDirection::Down
+                                    : move == FocusMove::Left ? MoveDirection::Left
+                                                              : MoveDirection::Right;
+    bool taken = false;
+    ExecuteEvents::ForEachHandler<IMoveHandler>(&focused, [&](IMoveHandler& handler) { taken = handler.OnMove(direction) || taken; });
+    return taken;
+}
+
 void EventSystem::MoveFocus(FocusMove move)
 {
     const std::vector<GameObject*> controls = FocusCandidates();
@@ -134,6 +146,7 @@ void EventSystem::MoveFocus(FocusMove move)
         return;
     }
     const std::size_t index = static_cast<std::size_t>(at - controls.begin());
+    if (MovedWithin(*current, move)) return;
     if (move == FocusMove::Next || move == FocusMove::Previous) {
         const std::size_t step = move == FocusMove::Next ? 1 : controls.size() - 1;
         _selected = controls[(index + step) % controls.size()];
@@ -174,7 +187,7 @@ bool EventSystem::IsReachable(const GameObject& control) const
     const auto* rect = dynamic_cast<const RectTransform*>(&control.transform());
     if (rect == nullptr || !control.activeInHierarchy()) return false;
     GameObject* hit = RaycastTopmost(rect->WorldRect().Center());
-    return hit != nullptr && ExecuteEvents::GetEventHandler<ISubmitHandler>(hit) == &control;
+    return hit != nullptr && ExecuteEvents::GetEventHandler<IPointerDownHandler>(hit) == &control;
 }
 
 bool EventSystem::SubmitIfReachable(GameObject& control)

@@ -10,7 +10,8 @@
 // it (a button clicks, a toggle flips). Tab (Shift+Tab backwards) and the
 // arrows move the selection as a keyboard focus over the controls a tap
 // could reach now: Tab in reading order (top to bottom, left to right), an
-// arrow to the nearest control that way. The mouse hovering over a control
+// arrow to the nearest control that way (unless the focused control takes
+// the arrow: a slider steps its value along its axis). The mouse hovering over a control
 // in a window enters it as a touch would (its highlighted state). It runs in
 // the update phase of every frame while it lives.
 #pragma once
@@ -65,8 +66,8 @@ public:
     // Sends a submit to the selected element (Enter or Space does it in the update phase),
     // unless a canvas group above it lets no touches through.
     void Submit();
-    // Whether a tap on the centre of the control would reach it now: it is
-    // the submit handler of the topmost target there (nothing covers it).
+    // Whether a tap on the centre of the control would reach it now: it takes
+    // the press of the topmost target there (nothing covers it).
     [[nodiscard]] bool IsReachable(const GameObject& control) const;
     // Submits the control as a tap on it would press it; false (and nothing
     // sent) when a tap could not reach it.
@@ -87,6 +88,8 @@ private:
     void CancelAll();
     void ProcessHover();
     void ProcessNavigationKeys();
+    // The focused control took the arrow itself (a slider steps its value).
+    static bool MovedWithin(GameObject& focused, FocusMove move);
     // The controls a tap could reach now, in reading order.
     [[nodiscard]] std::vector<GameObject*> FocusCandidates() const;
 

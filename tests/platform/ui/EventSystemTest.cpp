@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/Slider.h"
 
 using namespace brindo;
 
@@ -349,4 +350,25 @@ TEST_F(FocusTest, ASubmitAsATapReachesOnlyAnUncoveredControl)
     EXPECT_TRUE(events.SubmitIfReachable(*GameObject::Find("Middle")));
     EXPECT_FALSE(events.SubmitIfReachable(*GameObject::Find("Covered")));
     EXPECT_EQ(clicked, std::vector<std::string>{"Middle"});
+}
+
+TEST_F(FocusTest, TheArrowsAlongAFocusedSliderStepItsValueAndTheOthersMoveOn)
+{
+    Image& track = Box("Volume", {540, 1100}, {400, 60});
+    auto& slider = track.gameObject().AddComponent<Slider>();
+    slider.SetValue(0.5f);
+    float heard = -1;
+    slider.onValueChanged.AddListener([&](float value) { heard = value; });
+    Frames(1);
+    for (int i = 0; i < 4; ++i) PressKey(KeyCode::Tab);
+    ASSERT_EQ(Focused(), "Volume") << "a slider takes the focus in reading order";
+    PressKey(KeyCode::RightArrow);
+    PressKey(KeyCode::RightArrow);
+    EXPECT_NEAR(slider.value(), 0.7f, 1e-5f);
+    EXPECT_NEAR(heard, 0.7f, 1e-5f) << "the change is heard as a drag's";
+    PressKey(KeyCode::LeftArrow);
+    EXPECT_NEAR(slider.value(), 0.6f, 1e-5f);
+    EXPECT_EQ(Focused(), "Volume");
+    PressKey(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "Below");
 }
