@@ -8,9 +8,11 @@
 #include "platform/net/HttpClient.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Display.h"
+#include "platform/render/Sprites.h"
 #include "platform/ui/EventSystem.h"
 #include "services/ServerHelper.h"
 #include "toolkit/Log.h"
+#include "ui/FocusFrame.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,6 +64,7 @@ GameRuntime::GameRuntime(const Options& options)
     _display = Display::Create(display);
     if (!options.headless) _inputPump = std::make_unique<InputPump>(*_display, *_engine);
     _eventSystem = std::make_unique<EventSystem>(*_engine);
+    FocusFrame::Create(Sprites::Load("UI/focus_frame"));
     _physics = std::make_unique<PhysicsWorld>(PhysicsSettings{}, *_engine);
     _audio = std::make_unique<AudioManager>();
     AudioHelper::AddSoundGroups(*_audio, SoundsFolder());

@@ -42,7 +42,7 @@ MatchMoveRecorder::MatchMoveRecorder()
     });
     Listen<TurnStarted>([this](const TurnStarted&) { _turnEnding = false; });
     Listen<MatchPausedMessage>([this](const MatchPausedMessage& pause) {
-        Add(MatchMove::Of(pause.paused ? MatchMoveKind::Pause : MatchMoveKind::Resume));
+        Add(MatchMove::Of(pause.Paused ? MatchMoveKind::Pause : MatchMoveKind::Resume));
     });
     Listen<ForceFinishMessage>([this](const ForceFinishMessage&) { Add(MatchMove::Of(MatchMoveKind::Finish)); });
     Listen<GameOverMessage>([this](const GameOverMessage& end) {

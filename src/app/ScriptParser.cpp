@@ -19,6 +19,17 @@ std::optional<float> ParseSeconds(const std::string& text)
     return value;
 }
 
+std::optional<std::pair<int, int>> ParseSize(const std::string& text)
+{
+    int width = 0;
+    int height = 0;
+    char separator = 0;
+    std::istringstream in(text);
+    if (!(in >> width >> separator >> height) || separator != 'x' || width <= 0 || height <= 0) return std::nullopt;
+    if (std::string extra; in >> extra) return std::nullopt;
+    return std::pair{width, height};
+}
+
 std::string Trim(const std::string& text)
 {
     const auto first = text.find_first_not_of(" \t\r");
@@ -42,6 +53,17 @@ std::string ParseLine(const std::string& line, ScriptAction& action)
         action.kind = ScriptActionKind::Tap;
         action.target = rest;
         return needs("an object path or name");
+    }
+    if (verb == "key") {
+        action.kind = ScriptActionKind::Key;
+        action.target = rest;
+        if (rest.empty()) return "key needs a key name";
+        return ScriptParser::Keys(rest) ? std::string() : "unknown key " + rest;
+    }
+    if (verb == "resize") {
+        action.kind = ScriptActionKind::Resize;
+        action.target = rest;
+        return ParseSize(rest) ? std::string() : "resize needs a size WxH";
     }
     if (verb == "wait") {
         action.kind = ScriptActionKind::Wait;
@@ -78,6 +100,19 @@ std::string ParseLine(const std::string& line, ScriptAction& action)
 }
 
 } // namespace
+
+std::optional<std::vector<KeyCode>> ScriptParser::Keys(const std::string& chord)
+{
+    std::vector<KeyCode> keys;
+    std::size_t start = 0;
+    for (std::size_t plus = chord.find('+'); ; plus = chord.find('+', start)) {
+        const std::optional<KeyCode> key = KeyCodeFromName(chord.substr(start, plus - start));
+        if (!key) return std::nullopt;
+        keys.push_back(*key);
+        if (plus == std::string::npos) return keys;
+        start = plus + 1;
+    }
+}
 
 ScriptParseResult ScriptParser::Parse(const std::string& text)
 {

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "toolkit/Log.h"
 
@@ -15,6 +16,7 @@ namespace brindo {
 namespace {
 
 constexpr int SCRIPT_FINGER = 0;
+constexpr double RESIZE_TIMEOUT_SECONDS = 5;
 
 std::vector<std::string> SplitPath(const std::string& path)
 {
@@ -72,8 +74,14 @@ Task<> ScriptRunner::Run(const ScriptAction& action)
     case ScriptActionKind::WaitView:
         co_await WaitFor(action);
         break;
+    case ScriptActionKind::Key:
+        co_await Keys(*ScriptParser::Keys(action.target));
+        break;
     case ScriptActionKind::Back:
-        co_await Back();
+        co_await Keys(std::vector<KeyCode>(1, KeyCode::Escape));
+        break;
+    case ScriptActionKind::Resize:
+        co_await Resize(action);
         break;
     case ScriptActionKind::Screenshot:
         if (!_display.SaveScreenshot(action.target)) Fail(action, "cannot write the screenshot " + action.target);
@@ -143,13 +151,33 @@ Task<> ScriptRunner::WaitFor(const ScriptAction& action)
     if (!IsReached(action)) Fail(action, LateReason(action));
 }
 
-Task<> ScriptRunner::Back()
+Task<> ScriptRunner::Keys(std::vector<KeyCode> keys)
 {
     co_await NextFrameStart();
     InputState& input = Engine::Current().input();
-    input.KeyDown(KeyCode::Escape);
+    for (KeyCode key : keys) input.KeyDown(key);
     co_await NextFrameStart();
-    input.KeyUp(KeyCode::Escape);
+    for (KeyCode key : keys) input.KeyUp(key);
+}
+
+// The window's size-change event arrives through the event pump a frame or
+// two later; the script goes on once the screen has taken the new size.
+Task<> ScriptRunner::Resize(const ScriptAction& action)
+{
+    int width = 0;
+    int height = 0;
+    char separator = 0;
+    std::istringstream(action.target) >> width >> separator >> height;
+    if (!_display.ResizeWindow(width, height)) {
+        Fail(action, "resize needs a window");
+        co_return;
+    }
+    const Vector2 wanted{static_cast<float>(width), static_cast<float>(height)};
+    const double deadline = Time::UnscaledNow() + RESIZE_TIMEOUT_SECONDS;
+    auto resized = WaitUntil([&] { return Screen::size() == wanted || Time::UnscaledNow() > deadline; });
+    co_await resized;
+    if (Screen::size() != wanted) Fail(action, "the window did not take the size " + action.target);
+    co_await NextFrameStart();
 }
 
 void ScriptRunner::Fail(const ScriptAction& action, const std::string& reason)

@@ -1,13 +1,13 @@
 // ScriptRunner: plays an automation script on the running game. Each action
-// runs on the frame loop: taps (and the back key) press at the start of one
-// frame and release at the start of the next, where a person's input comes
-// in; waits count game time, and the script quits the game at its end. A
+// runs on the frame loop: taps and keys press at the start of one frame and
+// release at the start of the next, where a person's input comes in; waits count game time, and the script quits the game at its end. A
 // target that cannot be found fails the run.
 #pragma once
 
 #include "app/ScriptParser.h"
 #include "platform/core/Math.h"
 #include "platform/core/Task.h"
+#include "platform/engine/Input.h"
 
 #include <optional>
 #include <string>
@@ -44,7 +44,9 @@ private:
     [[nodiscard]] static bool IsSceneShown(const std::string& scene);
     // The view is the navigator's top view and the navigator is not busy.
     [[nodiscard]] static bool IsViewOnTop(const std::string& view);
-    Task<> Back();
+    // Presses keys together at the start of one frame and lets them go at the start of the next.
+    Task<> Keys(std::vector<KeyCode> keys);
+    Task<> Resize(const ScriptAction& action);
     void Fail(const ScriptAction& action, const std::string& reason);
 
     std::vector<ScriptAction> _actions;

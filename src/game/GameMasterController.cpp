@@ -28,6 +28,11 @@ constexpr const char* TAG = "GameMasterController";
 
 void GameMasterController::Awake() { SetupGameCamera("GameCamera", 5, 9.05f, 0.1f); }
 
+void GameMasterController::Update()
+{
+    if (_gameCamera != nullptr && Screen::size() != _cameraFit.screen) FitCamera();
+}
+
 void GameMasterController::OnDestroy()
 {
     if (_gameCts) _gameCts->Cancel();
@@ -141,10 +146,16 @@ void GameMasterController::AddViewScore(int score) { MessageBroker::Default().Pu
 void GameMasterController::SetupGameCamera(const std::string& cameraTag, float width, float height, float border)
 {
     _gameCamera = Camera::FindWithTag(cameraTag);
-    if (_gameCamera == nullptr) return;
-    const Vector2 screen = Screen::size();
-    const float aspect = screen.x / screen.y;
-    _gameCamera->orthographicSize = std::max(height * 0.5f + border, (width * 0.5f + border) / aspect);
+    _cameraFit = {width, height, border, {}};
+    if (_gameCamera != nullptr) FitCamera();
+}
+
+void GameMasterController::FitCamera()
+{
+    _cameraFit.screen = Screen::size();
+    const float aspect = _cameraFit.screen.x / _cameraFit.screen.y;
+    _gameCamera->orthographicSize =
+        std::max(_cameraFit.height * 0.5f + _cameraFit.border, (_cameraFit.width * 0.5f + _cameraFit.border) / aspect);
 }
 
 Vector3 GameMasterController::GetWorldPosition() const

@@ -1,5 +1,6 @@
 // GameMasterController: owns one match in the game scene, whatever its game
-// mode. It fits the game camera, creates the match clock, prepares and runs
+// mode. It fits the game camera (again whenever the screen changes size),
+// creates the match clock, prepares and runs
 // a game with the scene's mode, shows a touch effect under every new touch,
 // decides when and why the match ends (once), grants the time bonus of a
 // clear, and turns every score addition into a message on the message bus.
@@ -35,6 +36,8 @@ public:
     using TouchEffectSpawner = std::function<void(Vector3 worldPosition)>;
 
     void Awake() override;
+    // Refits the game camera after the window was resized.
+    void Update() override;
     void OnDestroy() override;
     void InjectFrom(DiContainer& container) override;
 
@@ -58,6 +61,8 @@ public:
     void AddScore(int score, ScoreType type);
     void AddViewScore(int score);
 
+    // Fits the tagged camera so that a world area of width × height units and
+    // a border around it show whole on the current screen.
     void SetupGameCamera(const std::string& cameraTag, float width, float height, float border);
     [[nodiscard]] Vector3 GetWorldPosition() const;
 
@@ -69,6 +74,8 @@ public:
     IGameMode* gameMode = nullptr;
 
 private:
+    void FitCamera();
+
     Settings _settings;
     int _gameClearPoint = 0;
     TouchEffectSpawner _touchEffectPool;
@@ -77,6 +84,12 @@ private:
     GameViewModel* _gameVm = nullptr;
     std::unique_ptr<CancellationTokenSource> _gameCts;
     Camera* _gameCamera = nullptr;
+    struct CameraFit {
+        float width = 0;
+        float height = 0;
+        float border = 0;
+        Vector2 screen;
+    } _cameraFit;
     ReactiveProperty<GameOverReason> _gameOver{GameOverReason::None};
     ReactiveProperty<bool> _gamePurposeComplete{false};
     Subscription _timeUpSubscription;

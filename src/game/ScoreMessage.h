@@ -21,9 +21,9 @@ struct ViewScoreMessage {
 // The match clock starts counting down: the match's second 0.
 struct MatchClockStartedMessage {};
 
-// The pause popup opened over the match (paused) or closed.
+// The pause popup opened over the running match (paused) or closed again.
 struct MatchPausedMessage {
-    bool paused = false;
+    bool Paused = false;
 };
 
 // Ends the running match at once (the pause popup's finish button).

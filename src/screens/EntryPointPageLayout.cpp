@@ -14,7 +14,9 @@ GameObject& EntryPointPageLayout::Build(Transform* parent)
 {
     GameObject& root = GameObject::Create<RectTransform>("EntryPointPage", parent);
     root.GetComponent<RectTransform>()->Stretch();
-    UIFactory::CreateImage("Background", root.transform(), Sprites::Load("UI/bg_page")).rectTransform().Stretch();
+    Image& background = UIFactory::CreateImage("Background", root.transform(), Sprites::Load("UI/bg_page"));
+    background.rectTransform().Stretch();
+    background.envelopeAspect = true;  // a wide window crops the picture instead of stretching it
     UIFactory::CreateImage("Logo", root.transform(), Sprites::Load("UI/logo")).rectTransform().Place({0.5f, 0.6f}, {720, 440});
     UIFactory::CreateImage("Spinner", root.transform(), Sprites::Load("UI/spinner")).rectTransform().Place({0.5f, 0.3f}, {120, 120});
     root.AddComponent<EntryPointPageController>();

@@ -5,11 +5,14 @@
 #include "apphelpers/LocalizeHelper.h"
 #include "apphelpers/MMVibrationHelper.h"
 #include "apphelpers/MatchReplay.h"
+#include "game/dice/DiceKeyboardController.h"
 #include "game/dice/DiceMatchController.h"
 #include "game/GameMasterController.h"
+#include "game/ScoreMessage.h"
 #include "game/dice/RollButtonController.h"
 #include "game/dice/SectionController.h"
 #include "game/TimeManager.h"
+#include "navigation/MessageBrokerHelper.h"
 #include "navigation/NavigationHelper.h"
 #include "navigation/ViewControllerExtension.h"
 #include "platform/async/FrameAwaitables.h"
@@ -18,7 +21,9 @@
 #include "platform/tween/DOTween.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenAnimation.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITweens.h"
 #include "screens/MatchReplayer.h"
@@ -91,6 +96,18 @@ void GamePageController::OnCreated()
     SetActiveBackKey(true);
     if (readyAni != nullptr) readyAni->onComplete = [this] { OnComplete_ReadyAni(); };
     if (startAni != nullptr) startAni->onComplete = [this] { OnComplete_StartAni(); };
+    if (keyboard != nullptr) keyboard->isListening = [this] { return IsKeyboardPlaying(); };
+}
+
+// Nothing may cover the page either: a tap on its pause button must reach
+// it (the tournament platform's screens, say, are drawn over a finished match).
+bool GamePageController::IsKeyboardPlaying() const
+{
+    const EventSystem* events = EventSystem::current();
+    const bool uncovered = events != nullptr && statusBarController != nullptr &&
+                           statusBarController->pauseButton != nullptr &&
+                           events->IsReachable(statusBarController->pauseButton->gameObject());
+    return _isCompleteStartAni && !IsBackground() && !DataHelper::isPause && uncovered;
 }
 
 void GamePageController::OnPush(Parameters& parameters)
@@ -117,6 +134,11 @@ void GamePageController::OnPush(Parameters& parameters)
             .Where([](const GameOverReason& reason) { return reason != GameOverReason::None; })
             .Subscribe([this](GameOverReason reason) { OnGameOver(reason); });
     SubscribeLeftTimeWarnings();
+    _pauseSubscription =
+        ViewControllerExtension::TakeUntilPopped(MessageBrokerHelper::Receive<MatchPausedMessage>(), *this)
+            .Subscribe([this](const MatchPausedMessage& message) {
+                _diceMatchController->SetBoardHidden(message.Paused);
+            });
     DataHelper::isGameOverFromPause = false;
     _sectionController->Init(*this);
     DataHelper::gamePageController = Handle<GamePageController>(this);

@@ -2,7 +2,8 @@
 // match: the ready and start overlays, then the clock; the remaining-time
 // banners (whole minutes, then the last 30, 20 and 10 seconds); the Yatzy
 // overlay; the ending overlay of the match's end reason and then the result
-// popup. The back key opens the pause popup.
+// popup. The back key opens the pause popup; the other keys play the match
+// (DiceKeyboardController) while no popup is over the page.
 #pragma once
 
 #include "game/dice/IDiceGamePage.h"
@@ -16,6 +17,7 @@
 namespace brindo {
 
 class CanvasGroup;
+class DiceKeyboardController;
 class DiceMatchController;
 class GameMasterController;
 class GameObject;
@@ -48,6 +50,8 @@ public:
     Text* leftTimeText = nullptr;
     // The developer panel; hidden once the page is pushed.
     GameObject* cheatObj = nullptr;
+    // The match's keys; the page lets them play while it is on top of a running match.
+    DiceKeyboardController* keyboard = nullptr;
 
     GamePageController();
 
@@ -88,6 +92,8 @@ public:
     void OnClick_CheatRollYatzy(int dot);
 
     [[nodiscard]] bool IsCompleteStartAni() const { return _isCompleteStartAni; }
+    // The keys play the match: it has started, and nothing is over the page.
+    [[nodiscard]] bool IsKeyboardPlaying() const;
 
     // The same hash for the same animator state name.
     [[nodiscard]] static int StringToHash(const std::string& stateName);
@@ -120,6 +126,7 @@ private:
     Subscription _gameOverSubscription;
     Subscription _minuteSubscription;
     Subscription _secondSubscription;
+    Subscription _pauseSubscription;
 };
 
 } // namespace brindo

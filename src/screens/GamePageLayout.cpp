@@ -1,6 +1,8 @@
 #include "screens/GamePageLayout.h"
 
 #include "apphelpers/Palette.h"
+#include "game/dice/DiceKeyboardController.h"
+#include "game/dice/FinalDiceController.h"
 #include "game/dice/RollButtonController.h"
 #include "game/dice/ScoreSheet.h"
 #include "platform/engine/GameObject.h"
@@ -196,6 +198,15 @@ RollButtonController* AdoptRollButton(RectTransform& area)
     return rollButton;
 }
 
+void AddKeyboard(GameObject& root, GamePageController& page, SectionController& sheet, RollButtonController* rollButton)
+{
+    auto& keyboard = root.AddComponent<DiceKeyboardController>();
+    keyboard.sheet = &sheet;
+    keyboard.rollButton = rollButton;
+    keyboard.keptRow = GameObject::FindObjectOfType<FinalDiceController>();
+    page.keyboard = &keyboard;
+}
+
 } // namespace
 
 GameObject& GamePageLayout::Build(Transform* parent)
@@ -212,7 +223,9 @@ GameObject& GamePageLayout::Build(Transform* parent)
     RectTransform& sheetArea = UIFactory::CreateRect("SheetArea", area);
     sheetArea.Stretch();
     SectionController& sheet = ScoreSheet::Build(sheetArea, &page.statusBarController->scoreText->transform());
-    if (RollButtonController* rollButton = AdoptRollButton(area)) page.SetMatchParts(sheet, *rollButton);
+    RollButtonController* rollButton = AdoptRollButton(area);
+    if (rollButton != nullptr) page.SetMatchParts(sheet, *rollButton);
+    AddKeyboard(root, page, sheet, rollButton);
 
     Banner(area, page);
     page.yatzyAni = &Overlay(area, "YatzyAni", "UI/overlay_yatzy", "GAME/YATZY", 0.5f);

@@ -63,7 +63,7 @@ void PausePopupController::OnPush(Parameters& parameters)
 {
     SoundSettingsPopupController::OnPush(parameters);
     DataHelper::isPause = true;
-    MessageBrokerHelper::Publish(MatchPausedMessage{.paused = true});
+    MessageBrokerHelper::Publish(MatchPausedMessage{true});
     EnableTooltips(false);
     if (playTimeText != nullptr && _timeManager != nullptr) playTimeText->text = FormatPlayTime(_timeManager->LeftTime());
     if (totalScoreText != nullptr && _gameVm != nullptr) totalScoreText->text = FormatNumber("{0:N0}", _gameVm->Score().Value());
@@ -73,7 +73,7 @@ void PausePopupController::OnPop()
 {
     SoundSettingsPopupController::OnPop();
     DataHelper::isPause = false;
-    MessageBrokerHelper::Publish(MatchPausedMessage{.paused = false});
+    MessageBrokerHelper::Publish(MatchPausedMessage{false});
     EnableTooltips(true);
 }
 

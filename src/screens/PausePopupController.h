@@ -1,5 +1,6 @@
 // PausePopupController: the popup over a running match (back key or pause
-// button). Game time stands almost still while it is open; it shows the
+// button). Game time stands almost still while it is open, and the board is
+// hidden under it (MatchPausedMessage); it shows the
 // time left and the score, the sound settings, the tutorial, and the finish
 // button that ends the match at once (result Ok).
 #pragma once

@@ -70,7 +70,9 @@ GameObject& TitlePageLayout::Build(Transform* parent)
     GameObject& root = GameObject::Create<RectTransform>("TitlePage", parent);
     root.GetComponent<RectTransform>()->Stretch();
     Transform& view = root.transform();
-    UIFactory::CreateImage("Background", view, Sprites::Load("UI/bg_page")).rectTransform().Stretch();
+    Image& background = UIFactory::CreateImage("Background", view, Sprites::Load("UI/bg_page"));
+    background.rectTransform().Stretch();
+    background.envelopeAspect = true;  // a wide window crops the picture instead of stretching it
     BuildBrand(view);
 
     Button& start = CaptionButton(view, "StartButton", "COMMON/START", "UI/btn_primary", START_SIZE, 68);

@@ -67,7 +67,9 @@ GameObject& SkillzProgressionPageLayout::Build(Transform* parent)
     GameObject& root = GameObject::Create<RectTransform>("SkillzProgressionPage", parent);
     root.GetComponent<RectTransform>()->Stretch();
     Transform& view = root.transform();
-    UIFactory::CreateImage("Background", view, Sprites::Load("UI/bg_page")).rectTransform().Stretch();
+    Image& background = UIFactory::CreateImage("Background", view, Sprites::Load("UI/bg_page"));
+    background.rectTransform().Stretch();
+    background.envelopeAspect = true;  // a wide window crops the picture instead of stretching it
     Heading(view);
     UIFactory::CreateImage("Emblem", view, Sprites::Load("UI/emblem_trophy"))
         .rectTransform()

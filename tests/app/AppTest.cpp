@@ -159,6 +159,47 @@ TEST_F(AppTest, AScriptedMatchOnTheDiceTableReachesClearWithATraceThatAddsUp)
     EXPECT_TRUE(std::filesystem::exists(screenshot));
 }
 
+TEST_F(AppTest, AScriptOfKeysAlonePlaysAWholeMatchOfTheGameScene)
+{
+    const auto screenshot = folder / "selection.png";
+    Options options = HeadlessOptions("Game");
+    options.frames = 20000;
+    options.fixedDeltaTime = 0.016f;
+    options.script = WriteScript(StoredScript("keyboard-match.txt", screenshot));
+    options.trace = (folder / "match.jsonl").string();
+    ASSERT_EQ(App(options).Run(), 0);
+
+    const auto rolls = TraceEvents(options.trace, "roll");
+    const auto holds = TraceEvents(options.trace, "hold");
+    ASSERT_EQ(rolls.size(), 14u) << "the first turn rolls twice";
+    ASSERT_EQ(holds.size(), 4u) << "two holds, and their release when the next turn starts";
+    EXPECT_EQ(holds[0]["index"], 0);
+    EXPECT_EQ(holds[1]["index"], 2);
+    EXPECT_TRUE(holds[1]["held"].get<bool>());
+    EXPECT_EQ(rolls[1]["faces"].size(), 3u) << "the second roll throws only the dice not held";
+    EXPECT_EQ(TraceEvents(options.trace, "write").size(), 13u);
+    const auto ends = TraceEvents(options.trace, "end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["reason"], "Clear");
+    EXPECT_TRUE(std::filesystem::exists(screenshot));
+}
+
+TEST_F(AppTest, AScriptOfKeysAloneTravelsTheWholeRoadAndThePopupsOfTheTitle)
+{
+    const auto screenshot = folder / "language-focus.png";
+    Options options = HeadlessOptions("");
+    options.frames = 40000;
+    options.fixedDeltaTime = 0.016f;
+    options.script = WriteScript(StoredScript("keyboard-road.txt", screenshot));
+    options.trace = (folder / "road.jsonl").string();
+    ASSERT_EQ(App(options).Run(), 0) << "every view the script waits for came on top";
+
+    EXPECT_EQ(TraceEvents(options.trace, "write").size(), 13u);
+    EXPECT_EQ(TraceEvents(options.trace, "end").size(), 1u);
+    EXPECT_EQ(TraceEvents(options.trace, "submit").size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(screenshot));
+}
+
 TEST_F(AppTest, ScriptedTapsOnKeptDiceHoldAndReleaseThemAndTheNextRollThrowsOnlyTheOthers)
 {
     Options options = HeadlessOptions("DiceTable");

@@ -17,9 +17,12 @@ TEST(ScriptParser, ReadsEveryActionAndSkipsCommentsAndBlankLines)
         "waitfor Result Popup\n"
         "stop\n"
         "waitscene Title 20\n"
-        "waitview ResultPopup\n");
+        "waitview ResultPopup\n"
+        "key Space\n"
+        "resize 400x1000\n"
+        "key Shift+Tab\n");
     ASSERT_EQ(result.error, "");
-    ASSERT_EQ(result.actions.size(), 9u);
+    ASSERT_EQ(result.actions.size(), 12u);
     EXPECT_EQ(result.actions[0].kind, ScriptActionKind::WaitFor);
     EXPECT_EQ(result.actions[0].target, "TitlePage/StartButton");
     EXPECT_FLOAT_EQ(result.actions[0].seconds, 5);
@@ -36,6 +39,11 @@ TEST(ScriptParser, ReadsEveryActionAndSkipsCommentsAndBlankLines)
     EXPECT_FLOAT_EQ(result.actions[7].seconds, 20);
     EXPECT_EQ(result.actions[8].kind, ScriptActionKind::WaitView);
     EXPECT_EQ(result.actions[8].target, "ResultPopup");
+    EXPECT_EQ(result.actions[9].kind, ScriptActionKind::Key);
+    EXPECT_EQ(result.actions[9].target, "Space");
+    EXPECT_EQ(result.actions[10].kind, ScriptActionKind::Resize);
+    EXPECT_EQ(result.actions[10].target, "400x1000");
+    EXPECT_EQ(ScriptParser::Keys(result.actions[11].target), (std::vector<KeyCode>{KeyCode::Shift, KeyCode::Tab}));
 }
 
 TEST(ScriptParser, NamesTheLineOfAnActionItDoesNotUnderstand)
@@ -47,6 +55,12 @@ TEST(ScriptParser, NamesTheLineOfAnActionItDoesNotUnderstand)
         {"tap", "line 1: tap needs an object path or name"},
         {"back now", "line 1: back takes no argument"},
         {"waitscene", "line 1: waitscene needs a scene name"},
+        {"key", "line 1: key needs a key name"},
+        {"key F13", "line 1: unknown key F13"},
+        {"key Shift+", "line 1: unknown key Shift+"},
+        {"resize 400", "line 1: resize needs a size WxH"},
+        {"resize 0x10", "line 1: resize needs a size WxH"},
+        {"resize 4x5 big", "line 1: resize needs a size WxH"},
     };
     for (const auto& [script, error] : cases) {
         const ScriptParseResult result = ScriptParser::Parse(script);

@@ -2,7 +2,12 @@
 // status bar, the Yatzy overlay, the endings and the back key.
 #include "GameSceneFixture.h"
 
+#include "game/dice/DiceKeyboardController.h"
 #include "game/dice/RollButtonController.h"
+#include "game/dice/SheetSelection.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/EventSystem.h"
 #include "game/dice/RollDiceController.h"
 #include "game/dice/SectionController.h"
 #include "game/dice/SectionItem.h"
@@ -301,6 +306,98 @@ TEST_F(GamePageTest, TheBackKeyAndThePauseButtonOpenThePausePopup)
     Bar().pauseButton->onClick.Invoke();
     Run(0.2);
     EXPECT_EQ(nav.GetTopViewName(), "PausePopup");
+}
+
+TEST_F(GamePageTest, AResizedScreenRefitsTheCameraSoTheTrayAndTheKeptRowShowWhole)
+{
+    StartMatch();
+    Camera* camera = Camera::FindWithTag(Camera::GAME_CAMERA_TAG);
+    ASSERT_NE(camera, nullptr);
+    auto showsWhole = [camera](const char* object, float halfWidth) {
+        const Vector3 centre = GameObject::Find(object)->transform().position();
+        const float left = camera->WorldToViewportPoint(centre - Vector3{halfWidth, 0, 0}).x;
+        const float right = camera->WorldToViewportPoint(centre + Vector3{halfWidth, 0, 0}).x;
+        return left >= 0 && right <= 1;
+    };
+    const float trayHalfWidth = 2.5f;
+    const float keptRowHalfWidth = 2.4f;  // two slot spacings and half a die from the middle slot
+    for (const auto& [width, height] : {std::pair{400, 1000}, std::pair{540, 1170}, std::pair{540, 960}, std::pair{960, 540}}) {
+        Screen::SetSize(width, height);
+        Frames(1, FRAME);
+        EXPECT_TRUE(showsWhole("DiceTray", trayHalfWidth)) << width << "x" << height;
+        EXPECT_TRUE(showsWhole("KeptRow", keptRowHalfWidth)) << width << "x" << height;
+    }
+    Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
+}
+
+class GamePageKeysTest : public GamePageTest {
+protected:
+    void Press(KeyCode key)
+    {
+        engine.input().KeyDown(key);
+        Frames(1, FRAME);
+        engine.input().KeyUp(key);
+        Frames(1, FRAME);
+    }
+
+    [[nodiscard]] std::vector<SpriteRenderer*> ShownDice() const
+    {
+        std::vector<SpriteRenderer*> all;
+        GameObject::Find("KeptRow")->GetComponentsInChildren(all);
+        std::erase_if(all, [](SpriteRenderer* picture) { return !picture->enabled(); });
+        return all;
+    }
+
+    EventSystem events;
+};
+
+TEST_F(GamePageKeysTest, AWholeMatchPlayedWithKeysAloneEndsInAClear)
+{
+    GamePageController& page = StartMatch();
+    for (int turn = 0; turn < GameDefine::MAX_TURN_COUNT; ++turn) {
+        Press(KeyCode::Space);
+        for (int i = 0; i < 600 && !Dice().rollDiceController->isLastRollMoveComplete; ++i) Frames(1, FRAME);
+        Run(0.1);
+        if (turn == 0) {
+            Press(KeyCode::Alpha1);
+            EXPECT_TRUE(Dice().match()->IsHeld(0));
+        }
+        Press(KeyCode::RightArrow);
+        Press(KeyCode::Return);
+        Run(1.5);
+        EXPECT_EQ(Bar().textTurn->text, std::to_string(turn + 1) + "/13") << "turn " << turn;
+    }
+    EXPECT_EQ(Master().GameOver().Value(), GameOverReason::Clear);
+    EXPECT_EQ(page.keyboard->selectedRow(), SheetSelection::NONE);
+}
+
+TEST_F(GamePageKeysTest, ThePauseHidesTheBoardAndTakesTheKeysUntilTheMatchResumes)
+{
+    Resources::RegisterTemplate(std::string(VIEW_FOLDER) + "/PausePopup", &PausePopupLayout::Build);
+    GamePageController& page = StartMatch();
+    Press(KeyCode::Space);
+    for (int i = 0; i < 600 && !Dice().rollDiceController->isLastRollMoveComplete; ++i) Frames(1, FRAME);
+    const std::size_t shown = ShownDice().size();
+    ASSERT_GT(shown, 0u);
+
+    Press(KeyCode::Escape);
+    Run(0.5);
+    ASSERT_EQ(nav.GetTopViewName(), "PausePopup");
+    EXPECT_TRUE(page.sectionController().IsHidden());
+    EXPECT_TRUE(ShownDice().empty());
+    Press(KeyCode::Alpha1);
+    Press(KeyCode::Space);
+    EXPECT_FALSE(Dice().match()->IsHeld(0));
+    EXPECT_EQ(Dice().match()->RollsLeft(), 2);
+
+    auto* pause = NavigationHelper::GetViewController<PausePopupController>(NavigationHelper::Popup::PausePopup);
+    ASSERT_NE(pause, nullptr);
+    pause->OnClick_Resume();
+    Run(0.5);
+    EXPECT_FALSE(page.sectionController().IsHidden());
+    EXPECT_EQ(ShownDice().size(), shown);
+    Press(KeyCode::Alpha1);
+    EXPECT_TRUE(Dice().match()->IsHeld(0));
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 #include "game/dice/FinalDiceController.h"
 #include "game/GameMasterController.h"
 #include "game/dice/IDiceGamePage.h"
+#include "game/dice/RollDice.h"
 #include "game/dice/RollDiceController.h"
 #include "game/dice/SectionController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/rx/MessageBroker.h"
 
 namespace brindo {
@@ -47,6 +50,28 @@ void DiceMatchController::OnMatchEvent(const DiceMatchEvent& event)
         rollDiceController->ResetAll();
     } else if (std::holds_alternative<SheetCompleted>(event)) {
         _gameMasterController->FlushGameOverReason(GameOverReason::Clear);
+    }
+}
+
+void DiceMatchController::SetBoardHidden(bool hidden)
+{
+    if (hidden == _boardHidden) return;
+    _boardHidden = hidden;
+    if (SectionController* sheet = Sheet()) sheet->SetHidden(hidden);
+    if (!hidden) {
+        for (const Handle<SpriteRenderer>& picture : _hiddenPictures) {
+            if (SpriteRenderer* renderer = picture.Get()) renderer->SetEnabled(true);
+        }
+        _hiddenPictures.clear();
+        return;
+    }
+    std::vector<SpriteRenderer*> pictures;
+    finalDiceController->gameObject().GetComponentsInChildren(pictures, true);
+    for (RollDice* thrown : rollDiceController->rollDiceList) thrown->gameObject().GetComponentsInChildren(pictures, true);
+    for (SpriteRenderer* renderer : pictures) {
+        if (!renderer->enabled()) continue;
+        renderer->SetEnabled(false);
+        _hiddenPictures.emplace_back(renderer);
     }
 }
 

@@ -33,6 +33,7 @@ constexpr Vector2 SHEET_SIZE{1080, 560};
 constexpr int COLUMNS = 7;
 // A row: its picture on top, the score button below.
 constexpr Vector2 ROW_SIZE{150, 236};
+constexpr Vector2 SELECTION_MARGIN{4, 16};
 constexpr float ROW_LEFT = 15;
 constexpr float FIRST_LINE_TOP = 20;
 constexpr float LINE_PITCH = 260;
@@ -267,6 +268,16 @@ void BuildTooltip(SectionItem& item, Transform& row)
 }
 
 // How far the judgement word moves from its row's middle to stay on the sheet.
+void BuildSelection(SectionItem& item, RectTransform& row)
+{
+    Image& frame = UIFactory::CreateImage("Selection", row, Sprites::Load("UI/focus_frame"));
+    frame.type = ImageType::Sliced;
+    frame.raycastTarget = false;
+    frame.rectTransform().Place({0.5f, 0.5f}, ROW_SIZE + SELECTION_MARGIN);
+    item.selectionObj = &frame.gameObject();
+    frame.gameObject().SetActive(false);
+}
+
 float JudgeLean(int column)
 {
     const float centre = ROW_LEFT + ROW_SIZE.x * (static_cast<float>(column) + 0.5f);
@@ -290,6 +301,7 @@ SectionItem& BuildRow(RectTransform& sheet, int index)
     BuildTooltip(item, row);
     item.textMoveBtnViewScore = &FlyingText("ScoreMove", row, {0, BUTTON_TOP + BUTTON_SIZE.y / 2});
     item.textMoveYatzyBonus = &FlyingText("YatzyBonusMove", row, {0, BADGE_TOP + BADGE_SIZE.y / 2});
+    BuildSelection(item, row);
     return item;
 }
 
@@ -300,6 +312,7 @@ SectionController& ScoreSheet::Build(RectTransform& uiParent, Transform* scoreTa
     RectTransform& sheet = UIFactory::CreateRect("ScoreSheet", uiParent, SHEET_SIZE);
     sheet.Place({0.5f, 1}, SHEET_SIZE, {0, -SHEET_TOP});
     auto& controller = sheet.gameObject().AddComponent<SectionController>();
+    controller.canvasGroup = &sheet.gameObject().AddComponent<CanvasGroup>();
     std::vector<SectionItem*> items;
     for (int i = 0; i < SECTION_ITEM_COUNT; ++i) items.push_back(&BuildRow(sheet, i));
     controller.SetSectionItems(std::move(items));

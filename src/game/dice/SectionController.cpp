@@ -14,6 +14,7 @@
 #include "platform/async/FrameAwaitables.h"
 #include "platform/di/DiContainer.h"
 #include "platform/tween/DOTween.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UITweens.h"
 
@@ -115,6 +116,13 @@ void SectionController::SetSubBonusLineColor(int index)
     DOTween::Kill(*imageSubBonusLine);
     imageSubBonusLine->color = colorSubBonusLine[static_cast<std::size_t>(index)];
 }
+
+void SectionController::SetHidden(bool hidden)
+{
+    if (canvasGroup != nullptr) canvasGroup->alpha = hidden ? 0.0f : 1.0f;
+}
+
+bool SectionController::IsHidden() const { return canvasGroup != nullptr && canvasGroup->alpha == 0.0f; }
 
 void SectionController::SetEnableTooltip(bool enable)
 {

@@ -16,6 +16,7 @@
 
 namespace brindo {
 
+class CanvasGroup;
 class DiceMatch;
 class GameMasterController;
 class IDiceGamePage;
@@ -51,6 +52,10 @@ public:
     // The counter reached the bonus line: grants the bonus after a short pause.
     void SetClearSubTotalBonus() override;
 
+    // Hides the whole sheet (its rows, points and previews) or shows it again.
+    void SetHidden(bool hidden);
+    [[nodiscard]] bool IsHidden() const;
+
     // False also hides every tooltip.
     void SetEnableTooltip(bool enable);
     [[nodiscard]] bool GetEnableTooltip() const override { return _enableTooltip; }
@@ -78,6 +83,8 @@ public:
     std::array<Color, 2> colorSubBonusLine{Color::White(), Color::White()};
     Image* imageSubBonusLine = nullptr;
     Transform* scoreTransform = nullptr;
+    // Hides the sheet while the match is paused (set in the scene).
+    CanvasGroup* canvasGroup = nullptr;
 
 private:
     [[nodiscard]] Task<> InvokeSubTotalBonusAsync();

@@ -65,7 +65,15 @@ void SectionItem::Init(ISectionSheet& sectionController, int index, Transform* s
     SetViewBtnScore(NO_PREVIEW);
     ResetView();
     HideTooltip();
+    SetSelected(false);
 }
+
+void SectionItem::SetSelected(bool selected)
+{
+    if (selectionObj != nullptr) selectionObj->SetActive(selected);
+}
+
+bool SectionItem::IsSelected() const { return selectionObj != nullptr && selectionObj->activeSelf(); }
 
 void SectionItem::ResetView()
 {

@@ -67,6 +67,10 @@ public:
     // Sub-total row: the bonus animation and its flying +50.
     void PlaySubTotalBonus();
 
+    // The keyboard's selection frame around the row.
+    void SetSelected(bool selected);
+    [[nodiscard]] bool IsSelected() const;
+
     // Tooltip control for the owner.
     void HideTooltip();
     void SetTooltipInfo();
@@ -100,6 +104,7 @@ public:
     Button* btnTooltip = nullptr;
     RectTransform* tooltipRectTransform = nullptr;
     Text* textTooltipInfo = nullptr;
+    GameObject* selectionObj = nullptr;
 
 private:
     void AssertWired() const;

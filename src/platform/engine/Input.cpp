@@ -7,6 +7,24 @@
 
 namespace brindo {
 
+std::optional<KeyCode> KeyCodeFromName(const std::string& name)
+{
+    static const struct {
+        const char* name;
+        KeyCode key;
+    } NAMES[] = {
+        {"Escape", KeyCode::Escape}, {"Space", KeyCode::Space},     {"Enter", KeyCode::Return},
+        {"Return", KeyCode::Return}, {"Tab", KeyCode::Tab},         {"Shift", KeyCode::Shift},
+        {"Up", KeyCode::UpArrow},    {"Down", KeyCode::DownArrow},  {"Left", KeyCode::LeftArrow},
+        {"Right", KeyCode::RightArrow}, {"1", KeyCode::Alpha1},     {"2", KeyCode::Alpha2},
+        {"3", KeyCode::Alpha3},      {"4", KeyCode::Alpha4},        {"5", KeyCode::Alpha5},
+    };
+    for (const auto& entry : NAMES) {
+        if (name == entry.name) return entry.key;
+    }
+    return std::nullopt;
+}
+
 void InputState::BeginFrame()
 {
     std::erase_if(_touches, [](const Touch& touch) {

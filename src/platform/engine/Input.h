@@ -1,10 +1,14 @@
 // Input: the touches and keys of the current frame. The platform's event
 // pump feeds mouse and touch events in; game code reads touches by phase.
-// Escape is the back key.
+// Escape is the back key; Tab, the arrows, Enter and Space move and press
+// the keyboard focus; the digit keys 1 to 5 are the kept dice. The mouse's
+// place while no button is down is the hover point (windows only).
 #pragma once
 
 #include "platform/core/Math.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace brindo {
@@ -18,7 +22,27 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { Escape, BackQuote, Space, Return, Count };
+enum class KeyCode {
+    Escape,
+    BackQuote,
+    Space,
+    Return,
+    Tab,
+    Shift,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Count
+};
+
+// The key of a script's or a test's name ("Space", "Enter", "Tab", "Up", "1"...), if it is one.
+[[nodiscard]] std::optional<KeyCode> KeyCodeFromName(const std::string& name);
 
 class InputState {
 public:
@@ -31,10 +55,14 @@ public:
     void Cancel(int fingerId);
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
+    // The mouse moved to this point with no button down; ClearHover when it leaves the window.
+    void Hover(Vector2 position) { _hover = position; }
+    void ClearHover() { _hover.reset(); }
 
     [[nodiscard]] const std::vector<Touch>& touches() const { return _touches; }
     [[nodiscard]] bool GetKeyDown(KeyCode key) const { return _down[static_cast<int>(key)]; }
     [[nodiscard]] bool GetKey(KeyCode key) const { return _held[static_cast<int>(key)]; }
+    [[nodiscard]] const std::optional<Vector2>& hover() const { return _hover; }
 
 private:
     Touch* FindTouch(int fingerId);
@@ -42,6 +70,7 @@ private:
     std::vector<Touch> _touches;
     bool _down[static_cast<int>(KeyCode::Count)] = {};
     bool _held[static_cast<int>(KeyCode::Count)] = {};
+    std::optional<Vector2> _hover;
 };
 
 class Input {

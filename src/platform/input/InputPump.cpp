@@ -20,6 +20,23 @@ std::optional<KeyCode> KeyOf(const SDL_Keysym& key)
     case SDLK_SPACE: return KeyCode::Space;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return KeyCode::Shift;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_1:
+    case SDLK_KP_1: return KeyCode::Alpha1;
+    case SDLK_2:
+    case SDLK_KP_2: return KeyCode::Alpha2;
+    case SDLK_3:
+    case SDLK_KP_3: return KeyCode::Alpha3;
+    case SDLK_4:
+    case SDLK_KP_4: return KeyCode::Alpha4;
+    case SDLK_5:
+    case SDLK_KP_5: return KeyCode::Alpha5;
     default: return std::nullopt;
     }
 }
@@ -40,6 +57,7 @@ void InputPump::Handle(const SDL_Event& event)
     case SDL_QUIT: _engine.Quit(); break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) _display.RefreshSize();
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE) _engine.input().ClearHover();
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -57,9 +75,14 @@ void InputPump::HandleMouse(const SDL_Event& event)
 {
     InputState& input = _engine.input();
     if (event.type == SDL_MOUSEMOTION) {
-        if (event.motion.which == SDL_TOUCH_MOUSEID || (event.motion.state & SDL_BUTTON_LMASK) == 0) return;
-        input.Move(MOUSE_TOUCH, _display.WindowToScreen({static_cast<float>(event.motion.x),
-                                                         static_cast<float>(event.motion.y)}));
+        if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+        const Vector2 position =
+            _display.WindowToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        if ((event.motion.state & SDL_BUTTON_LMASK) == 0) {
+            input.Hover(position);
+        } else {
+            input.Move(MOUSE_TOUCH, position);
+        }
         return;
     }
     const SDL_MouseButtonEvent& button = event.button;

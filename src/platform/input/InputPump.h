@@ -1,8 +1,11 @@
 // InputPump: SDL's event queue, read once per frame into the engine's
 // input. The left mouse button is touch 0; touch-screen fingers are touches
 // 1, 2, ... (the lowest free number); positions become screen pixels with
-// the origin at the bottom left. Escape (and Android's back) is the back
-// key; closing the window quits the engine; resizing it resizes the screen.
+// the origin at the bottom left; the mouse moving with no button down is the
+// hover point. Escape (and Android's back) is the back key; Tab, Shift, the
+// arrows, Enter, Space and the digits 1 to 5 (also on the keypad) are keys
+// of their own. Closing the window quits the engine; resizing it resizes the
+// screen.
 // Headless runs have no pump: scripts feed the InputState directly.
 //
 //   InputPump pump(*display);

@@ -98,6 +98,13 @@ void Display::RefreshSize()
     if (size.x > 0 && size.y > 0) Screen::SetSize(size.x, size.y);
 }
 
+bool Display::ResizeWindow(int width, int height)
+{
+    if (!_window) return false;
+    SDL_SetWindowSize(_window.get(), width, height);
+    return true;
+}
+
 Vector2 Display::WindowToScreen(Vector2 windowPoint) const
 {
     const SDL_Point pixels = _renderer->OutputSize();

@@ -56,6 +56,9 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file);
     // Reads the target's pixel size again (after the window was resized).
     void RefreshSize();
+    // Asks the window for this size, as a person dragging its edge does (the
+    // size-change event then resizes the screen); false headless.
+    bool ResizeWindow(int width, int height);
     // A point in window coordinates (SDL's, origin top left) as screen pixels (origin bottom left).
     [[nodiscard]] Vector2 WindowToScreen(Vector2 windowPoint) const;
 

@@ -57,6 +57,15 @@ public:
     virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 
+// An arrow key on the element the keyboard focuses; true when the element
+// took it (a slider's value steps along its axis), false to let the focus move.
+enum class MoveDirection { Up, Down, Left, Right };
+class IMoveHandler {
+public:
+    virtual ~IMoveHandler() = default;
+    virtual bool OnMove(MoveDirection direction) = 0;
+};
+
 // Enter or Space on the element the event system has selected (the control pressed last).
 class ISubmitHandler {
 public:

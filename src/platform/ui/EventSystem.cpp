@@ -5,13 +5,19 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brindo {
 namespace {
 
 EventSystem* g_current = nullptr;
+
+// Control centres this many pixels apart in height share a row of the reading order.
+constexpr float ROW_TOLERANCE = 8;
 
 bool Contains(const std::optional<Rect>& clip, Vector2 point)
 {
@@ -61,8 +67,111 @@ void EventSystem::OnFrame(FramePhase phase)
 {
     if (phase != FramePhase::Update) return;
     Process(_engine.input().touches());
+    ProcessHover();
+    if (sendNavigationEvents) ProcessNavigationKeys();
+}
+
+void EventSystem::ProcessNavigationKeys()
+{
     const InputState& input = _engine.input();
-    if (sendNavigationEvents && (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Space))) Submit();
+    static constexpr struct {
+        KeyCode key;
+        FocusMove move;
+    } ARROWS[] = {{KeyCode::UpArrow, FocusMove::Up},
+                  {KeyCode::DownArrow, FocusMove::Down},
+                  {KeyCode::LeftArrow, FocusMove::Left},
+                  {KeyCode::RightArrow, FocusMove::Right}};
+    if (input.GetKeyDown(KeyCode::Tab)) MoveFocus(input.GetKey(KeyCode::Shift) ? FocusMove::Previous : FocusMove::Next);
+    for (const auto& arrow : ARROWS) {
+        if (input.GetKeyDown(arrow.key)) MoveFocus(arrow.move);
+    }
+    if (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Space)) Submit();
+}
+
+// The mouse over the window with no button down enters and leaves controls
+// as a touch would, so they show their highlighted state; a press takes over.
+void EventSystem::ProcessHover()
+{
+    const std::optional<Vector2>& hover = _engine.input().hover();
+    const auto& touches = _engine.input().touches();
+    const bool mouseDown = std::any_of(touches.begin(), touches.end(), [](const Touch& touch) { return touch.fingerId == 0; });
+    GameObject* over = nullptr;
+    if (hover && !mouseDown && sendPointerEvents) {
+        _hover.position = *hover;
+        over = RaycastTopmost(*hover);
+    }
+    _hover.pointerId = -1;
+    EnterAndExit(_hover, over);
+}
+
+std::vector<GameObject*> EventSystem::FocusCandidates() const
+{
+    std::vector<std::pair<Vector2, GameObject*>> found;
+    for (Selectable* control : Selectable::AllActive()) {
+        GameObject& object = control->gameObject();
+        if (!control->IsInteractable() || !IsReachable(object)) continue;
+        found.emplace_back(static_cast<const RectTransform&>(object.transform()).WorldRect().Center(), &object);
+    }
+    // Reading order: rows of controls from the top down, each left to right.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        if (std::abs(a.first.y - b.first.y) > ROW_TOLERANCE) return a.first.y > b.first.y;
+        return a.first.x < b.first.x;
+    });
+    std::vector<GameObject*> controls;
+    for (const auto& entry : found) controls.push_back(entry.second);
+    return controls;
+}
+
+bool EventSystem::MovedWithin(GameObject& focused, FocusMove move)
+{
+    if (move == FocusMove::Next || move == FocusMove::Previous) return false;
+    const MoveDirection direction = move == FocusMove::Up     ? MoveDirection::Up
+                                    : move == FocusMove::Down ? MoveDirection::Down
+                                    : move == FocusMove::Left ? MoveDirection::Left
+                                                              : MoveDirection::Right;
+    bool taken = false;
+    ExecuteEvents::ForEachHandler<IMoveHandler>(&focused, [&](IMoveHandler& handler) { taken = handler.OnMove(direction) || taken; });
+    return taken;
+}
+
+void EventSystem::MoveFocus(FocusMove move)
+{
+    const std::vector<GameObject*> controls = FocusCandidates();
+    if (controls.empty()) return;
+    _focusShown = true;
+    GameObject* current = _selected.Get();
+    const auto at = std::find(controls.begin(), controls.end(), current);
+    if (at == controls.end()) {
+        _selected = move == FocusMove::Previous ? controls.back() : controls.front();
+        return;
+    }
+    const std::size_t index = static_cast<std::size_t>(at - controls.begin());
+    if (MovedWithin(*current, move)) return;
+    if (move == FocusMove::Next || move == FocusMove::Previous) {
+        const std::size_t step = move == FocusMove::Next ? 1 : controls.size() - 1;
+        _selected = controls[(index + step) % controls.size()];
+        return;
+    }
+    const Vector2 direction = move == FocusMove::Up     ? Vector2{0, 1}
+                              : move == FocusMove::Down ? Vector2{0, -1}
+                              : move == FocusMove::Left ? Vector2{-1, 0}
+                                                        : Vector2{1, 0};
+    const Vector2 from = static_cast<const RectTransform&>(current->transform()).WorldRect().Center();
+    GameObject* best = nullptr;
+    float bestCost = 0;
+    for (GameObject* control : controls) {
+        const Vector2 offset = static_cast<const RectTransform&>(control->transform()).WorldRect().Center() - from;
+        const float along = offset.x * direction.x + offset.y * direction.y;
+        if (along <= 0) continue;
+        // Straight ahead is nearer than the same distance to the side.
+        const float aside = std::abs(offset.x * direction.y - offset.y * direction.x);
+        const float cost = along + 2 * aside;
+        if (best == nullptr || cost < bestCost) {
+            best = control;
+            bestCost = cost;
+        }
+    }
+    if (best != nullptr) _selected = best;
 }
 
 void EventSystem::Submit()
@@ -71,6 +180,21 @@ void EventSystem::Submit()
     GameObject* selected = _selected.Get();
     if (selected == nullptr || !CanvasGroup::AllowsRaycasts(*selected)) return;
     ExecuteEvents::Execute<ISubmitHandler>(selected, &ISubmitHandler::OnSubmit);
+}
+
+bool EventSystem::IsReachable(const GameObject& control) const
+{
+    const auto* rect = dynamic_cast<const RectTransform*>(&control.transform());
+    if (rect == nullptr || !control.activeInHierarchy()) return false;
+    GameObject* hit = RaycastTopmost(rect->WorldRect().Center());
+    return hit != nullptr && ExecuteEvents::GetEventHandler<IPointerDownHandler>(hit) == &control;
+}
+
+bool EventSystem::SubmitIfReachable(GameObject& control)
+{
+    if (!IsReachable(control)) return false;
+    ExecuteEvents::Execute<ISubmitHandler>(&control, &ISubmitHandler::OnSubmit);
+    return true;
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const
@@ -157,6 +281,7 @@ void EventSystem::Press(PointerEventData& pointer, GameObject* over)
     pointer.useDragThreshold = true;
     pointer.pointerCurrentRaycast = over;
     EnterAndExit(pointer, over);
+    _focusShown = false;
     // A press elsewhere than the selected control ends the selection; a control selects itself when pressed.
     if (ExecuteEvents::GetEventHandler<ISubmitHandler>(over) != _selected.Get()) _selected = nullptr;
 

@@ -63,10 +63,12 @@ void Image::SetNativeSize()
 Rect Image::DrawRect() const
 {
     Rect rect = rectTransform().rect();
-    if (!preserveAspect || !sprite || type == ImageType::Sliced || rect.width <= 0 || rect.height <= 0) return rect;
+    const bool keepsAspect = preserveAspect || envelopeAspect;
+    if (!keepsAspect || !sprite || type == ImageType::Sliced || rect.width <= 0 || rect.height <= 0) return rect;
     const Vector2 pivot = rectTransform().pivot();
     const float spriteAspect = sprite->size().x / sprite->size().y;
-    if (spriteAspect > rect.width / rect.height) {
+    // Fitting keeps the whole width of a sprite wider than the rectangle; enveloping keeps the whole height.
+    if ((spriteAspect > rect.width / rect.height) != envelopeAspect) {
         const float height = rect.width / spriteAspect;
         rect.y += (rect.height - height) * pivot.y;
         rect.height = height;

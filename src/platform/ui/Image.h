@@ -1,6 +1,6 @@
 // Image: a sprite (or, without one, a plain rectangle of its colour) on a
 // layout rectangle. Simple images stretch the sprite over the rectangle
-// (or fit it, with preserveAspect); sliced images keep the sprite's border
+// (or fit it, with preserveAspect, or cover it, with envelopeAspect); sliced images keep the sprite's border
 // (its data-slice) at its size and stretch the middle; filled images show
 // fillAmount of the sprite, horizontally, vertically or as a clock hand sweep.
 // With the Blur material an image shows what is drawn behind it, blurred
@@ -29,6 +29,8 @@ public:
     std::shared_ptr<Material> material;
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
+    // Covers the whole rectangle with the sprite at its own aspect, reaching beyond two of its sides.
+    bool envelopeAspect = false;
     FillMethod fillMethod = FillMethod::Radial360;
     // An OriginHorizontal, OriginVertical or Origin360 value, by fill method.
     int fillOrigin = 0;
@@ -43,7 +45,8 @@ public:
     void AppendTo(const GraphicContext& context) override;
 
 private:
-    // The part of the rectangle the sprite covers (preserveAspect fits it around the pivot).
+    // Where the sprite is drawn: the rectangle, or the sprite's aspect fitted
+    // into it (preserveAspect) or around it (envelopeAspect), about the pivot.
     [[nodiscard]] Rect DrawRect() const;
     // Sprite pixels per canvas unit, given the canvas's reference pixels per unit.
     [[nodiscard]] float SpritePixelsPerUnit(float referencePixelsPerUnit) const;

@@ -12,7 +12,17 @@ Color Scaled(Color color, float multiplier)
     return {color.r * multiplier, color.g * multiplier, color.b * multiplier, color.a * multiplier};
 }
 
+std::vector<Selectable*>& Active()
+{
+    static std::vector<Selectable*> active;
+    return active;
+}
+
 } // namespace
+
+const std::vector<Selectable*>& Selectable::AllActive() { return Active(); }
+
+Selectable::~Selectable() { std::erase(Active(), this); }
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
 
@@ -29,10 +39,15 @@ void Selectable::Awake()
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { EvaluateAndTransition(true); }
+void Selectable::OnEnable()
+{
+    Active().push_back(this);
+    EvaluateAndTransition(true);
+}
 
 void Selectable::OnDisable()
 {
+    std::erase(Active(), this);
     _pointerDown = false;
     _pointerInside = false;
     _shown = SelectionState::Normal;

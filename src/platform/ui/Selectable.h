@@ -1,5 +1,5 @@
 // Selectable: the base of controls that show their state: normal,
-// highlighted (a touch is over it), pressed and disabled (not interactable,
+// highlighted (a touch or the hovering mouse is over it), pressed and disabled (not interactable,
 // itself or through a canvas group). With the colour-tint transition the
 // target graphic fades to the state's colour in unscaled time, so tints go
 // on while the game is paused.
@@ -9,6 +9,8 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
 
+#include <vector>
+
 namespace brindo {
 
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
@@ -16,7 +18,7 @@ enum class Transition { None, ColorTint };
 
 struct ColorBlock {
     Color normalColor = Color::White();
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+    Color highlightedColor{0.88f, 0.88f, 0.88f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float colorMultiplier = 1;
@@ -44,6 +46,11 @@ public:
     void OnPointerUp(PointerEventData& eventData) override;
     void OnPointerEnter(PointerEventData& eventData) override;
     void OnPointerExit(PointerEventData& eventData) override;
+
+    // Every enabled selectable on an active object, in the order they were enabled.
+    [[nodiscard]] static const std::vector<Selectable*>& AllActive();
+
+    ~Selectable() override;
 
     void Awake() override;
     void OnEnable() override;

@@ -43,6 +43,16 @@ float Slider::normalizedValue() const
 
 void Slider::SetNormalizedValue(float value) { SetValue(Mathf::LerpUnclamped(minValue, maxValue, value)); }
 
+bool Slider::OnMove(MoveDirection direction)
+{
+    const bool horizontal = direction == MoveDirection::Left || direction == MoveDirection::Right;
+    if (!MayDrag() || horizontal != (AxisIndex() == 0)) return false;
+    const bool towardsEnd = direction == MoveDirection::Right || direction == MoveDirection::Up;
+    const float step = wholeNumbers ? 1.0f : (maxValue - minValue) / 10;
+    SetValue(value() + (towardsEnd != Reversed() ? step : -step));
+    return true;
+}
+
 void Slider::Set(float value, bool notify)
 {
     const float clamped = ClampValue(value);

@@ -1,7 +1,9 @@
 // Slider: a value between minValue and maxValue, shown by a fill rectangle
 // stretched to the value and a handle placed at it, and set by pressing or
 // dragging anywhere along the slider (dragging the handle keeps the point
-// where it was grabbed under the touch).
+// where it was grabbed under the touch). With the keyboard's focus on it,
+// the arrows along its axis step the value by a tenth of the range (one for
+// whole numbers).
 #pragma once
 
 #include "platform/ui/RectTransform.h"
@@ -12,7 +14,7 @@ namespace brindo {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler, public IMoveHandler {
 public:
     Handle<RectTransform> fillRect;
     Handle<RectTransform> handleRect;
@@ -36,6 +38,7 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    bool OnMove(MoveDirection direction) override;
     void OnEnable() override;
 
 private:

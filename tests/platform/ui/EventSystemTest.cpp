@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/Slider.h"
 
 using namespace brindo;
 
@@ -249,4 +250,125 @@ TEST_F(EventSystemTest, EnterOrSpaceSubmitsTheControlPressedLastUntilAPressElsew
     pressKey(KeyCode::Space);
     EXPECT_EQ(secondClicks, 3);
     EXPECT_EQ(firstClicks, 0);
+}
+
+namespace {
+
+class FocusTest : public EventSystemTest {
+protected:
+    // Three buttons on a row at the top, one under the middle, one covered by a box drawn over it.
+    FocusTest()
+    {
+        for (const auto& [name, at] : {std::pair{"Left", Vector2{200, 1500}}, std::pair{"Middle", Vector2{540, 1500}},
+                                       std::pair{"Right", Vector2{880, 1500}}, std::pair{"Below", Vector2{560, 800}},
+                                       std::pair{"Covered", Vector2{540, 300}}}) {
+            Image& box = Box(name, at);
+            box.gameObject().AddComponent<Button>().onClick.AddListener([this, name] { clicked.push_back(name); });
+        }
+        Box("Cover", {540, 300}, {300, 300});
+        Frames(1);
+    }
+
+    void PressKey(KeyCode key)
+    {
+        engine.input().KeyDown(key);
+        Frames(1);
+        engine.input().KeyUp(key);
+        Frames(1);
+    }
+
+    [[nodiscard]] std::string Focused() const
+    {
+        GameObject* selected = events.currentSelectedGameObject();
+        return selected != nullptr ? selected->name() : "";
+    }
+
+    std::vector<std::string> clicked;
+};
+
+} // namespace
+
+TEST_F(FocusTest, TabWalksTheReachableControlsInReadingOrderAndEnterPressesTheFocusedOne)
+{
+    EXPECT_FALSE(events.IsFocusShown());
+    std::vector<std::string> walked;
+    for (int i = 0; i < 5; ++i) {
+        PressKey(KeyCode::Tab);
+        walked.push_back(Focused());
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"Left", "Middle", "Right", "Below", "Left"})) << "the covered one is skipped";
+    EXPECT_TRUE(events.IsFocusShown());
+    engine.input().KeyDown(KeyCode::Shift);
+    PressKey(KeyCode::Tab);
+    engine.input().KeyUp(KeyCode::Shift);
+    EXPECT_EQ(Focused(), "Below");
+    PressKey(KeyCode::Return);
+    EXPECT_EQ(clicked, std::vector<std::string>{"Below"});
+
+    Tap({200, 1500});
+    EXPECT_FALSE(events.IsFocusShown()) << "a tap hides the focus";
+}
+
+TEST_F(FocusTest, ArrowsGoToTheNearestControlThatWay)
+{
+    PressKey(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "Left") << "the first move focuses the first control";
+    const struct {
+        KeyCode key;
+        const char* to;
+    } steps[] = {{KeyCode::RightArrow, "Middle"}, {KeyCode::DownArrow, "Below"}, {KeyCode::DownArrow, "Below"},
+                 {KeyCode::UpArrow, "Middle"},    {KeyCode::RightArrow, "Right"}, {KeyCode::LeftArrow, "Middle"}};
+    for (const auto& step : steps) {
+        PressKey(step.key);
+        EXPECT_EQ(Focused(), step.to);
+    }
+    events.sendNavigationEvents = false;
+    PressKey(KeyCode::RightArrow);
+    PressKey(KeyCode::Space);
+    EXPECT_EQ(Focused(), "Middle") << "navigation off: the keys move and press nothing";
+    EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(FocusTest, TheHoveringMouseHighlightsTheControlUnderIt)
+{
+    auto* middle = GameObject::Find("Middle")->GetComponent<Button>();
+    engine.input().Hover({540, 1500});
+    Frames(1);
+    EXPECT_EQ(middle->currentSelectionState(), SelectionState::Highlighted);
+    engine.input().Hover({540, 1100});
+    Frames(1);
+    EXPECT_EQ(middle->currentSelectionState(), SelectionState::Normal);
+    engine.input().Hover({540, 1500});
+    Frames(1);
+    engine.input().ClearHover();
+    Frames(1);
+    EXPECT_EQ(middle->currentSelectionState(), SelectionState::Normal) << "the mouse left the window";
+}
+
+TEST_F(FocusTest, ASubmitAsATapReachesOnlyAnUncoveredControl)
+{
+    EXPECT_TRUE(events.SubmitIfReachable(*GameObject::Find("Middle")));
+    EXPECT_FALSE(events.SubmitIfReachable(*GameObject::Find("Covered")));
+    EXPECT_EQ(clicked, std::vector<std::string>{"Middle"});
+}
+
+TEST_F(FocusTest, TheArrowsAlongAFocusedSliderStepItsValueAndTheOthersMoveOn)
+{
+    Image& track = Box("Volume", {540, 1100}, {400, 60});
+    auto& slider = track.gameObject().AddComponent<Slider>();
+    slider.SetValue(0.5f);
+    float heard = -1;
+    slider.onValueChanged.AddListener([&](float value) { heard = value; });
+    Frames(1);
+    for (int i = 0; i < 4; ++i) PressKey(KeyCode::Tab);
+    ASSERT_EQ(Focused(), "Volume") << "a slider takes the focus in reading order";
+    PressKey(KeyCode::RightArrow);
+    PressKey(KeyCode::RightArrow);
+    EXPECT_NEAR(slider.value(), 0.7f, 1e-5f);
+    EXPECT_NEAR(heard, 0.7f, 1e-5f) << "the change is heard as a drag's";
+    PressKey(KeyCode::LeftArrow);
+    EXPECT_NEAR(slider.value(), 0.6f, 1e-5f);
+    EXPECT_EQ(Focused(), "Volume");
+    PressKey(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "Below");
 }
