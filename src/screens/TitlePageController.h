@@ -14,6 +14,7 @@ namespace brindo {
 
 class Button;
 class GameObject;
+class MainCrossPromotion;
 
 class TitlePageController : public PageController {
 public:
@@ -26,6 +27,8 @@ public:
     Button* startButton = nullptr;
     Button* settingsButton = nullptr;
     Button* dworlaButton = nullptr;
+    // The banner row of the maker's other games; it shows itself once the campaign list has them.
+    MainCrossPromotion* crossPromotion = nullptr;
     GameObject* cheatObj = nullptr;
 
     void SettingsButton_Click();
