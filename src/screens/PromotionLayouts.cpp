@@ -9,6 +9,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -16,11 +17,13 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/video/VideoPlayer.h"
 #include "promotion/CampaignAppElementBase.h"
 #include "promotion/MainCrossPromotion.h"
 #include "promotion/ScrollAppElement.h"
 #include "promotion/ScrollCrossPromotion.h"
 #include "promotion/ScrollCrossPromotionPanel.h"
+#include "promotion/VideoCrossPromotion.h"
 #include "screens/PopupParts.h"
 
 #include <string>
@@ -39,6 +42,9 @@ constexpr float LIST_TOP = 300;
 constexpr float LIST_BOTTOM = 40;
 constexpr float LIST_WIDTH = 840;
 constexpr float HEADING_HEIGHT = 64;
+constexpr Vector2 VIDEO_SIZE = {180, 240};
+constexpr float VIDEO_TITLE_HEIGHT = 44;
+constexpr Vector2 VIDEO_INSET = {30, 30};
 
 Image& Icon(Transform& parent, float size)
 {
@@ -180,6 +186,41 @@ MainCrossPromotion& PromotionLayouts::BannerRow(Transform& parent, float bottom)
     for (int i = 0; i < BANNER_BUTTONS; ++i) promotion.promotionAppButtons.push_back(&BannerButton(row, i));
     root.gameObject().SetActive(true);
     return promotion;
+}
+
+VideoCrossPromotion& PromotionLayouts::Video(Transform& parent)
+{
+    const Vector2 size{VIDEO_SIZE.x, VIDEO_SIZE.y + VIDEO_TITLE_HEIGHT};
+    RectTransform& root = UIFactory::CreateRect("VideoCrossPromotion", parent);
+    root.gameObject().SetActive(false);
+    root.Place({0, 1}, size, {VIDEO_INSET.x, -VIDEO_INSET.y});
+    RectTransform& view = UIFactory::CreateRect("Root", root);
+    view.Stretch();
+    CanvasGroup& group = view.gameObject().AddComponent<CanvasGroup>();
+    Image& frame = UIFactory::CreateImage("Frame", view, Sprites::Load("UI/panel"));
+    frame.type = ImageType::Sliced;
+    frame.rectTransform().Place({0.5f, 1}, VIDEO_SIZE + Vector2{12, 12}, {0, 6});
+    Button& button = frame.gameObject().AddComponent<Button>();
+    button.targetGraphic = &frame;
+    RectTransform& picture = UIFactory::CreateRect("Video", frame.transform());
+    picture.Stretch({6, 6}, {6, 6});
+    RawImage& image = picture.gameObject().AddComponent<RawImage>();
+    image.raycastTarget = false;
+    VideoPlayer& player = picture.gameObject().AddComponent<VideoPlayer>();
+    player.isLooping = true;
+    Text& title = Caption(view, "Title", 28, Palette::INK, TextAnchor::MiddleCenter);
+    title.rectTransform().Place({0.5f, 0}, {size.x + 40, VIDEO_TITLE_HEIGHT});
+
+    auto& video = root.gameObject().AddComponent<VideoCrossPromotion>();
+    video.isAutoConnect = false;
+    video.rootObj = &view.gameObject();
+    video.videoImage = &image;
+    video.videoPlayer = &player;
+    video.button = &button;
+    video.titleText = &title;
+    video.canvasGroup = &group;
+    root.gameObject().SetActive(true);
+    return video;
 }
 
 ScrollCrossPromotion& PromotionLayouts::ScrollLists(RectTransform& card)

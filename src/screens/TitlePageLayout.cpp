@@ -92,6 +92,7 @@ GameObject& TitlePageLayout::Build(Transform* parent)
     page.settingsButton = &settings;
     page.dworlaButton = &promotion;
     page.crossPromotion = &banners;
+    page.videoCrossPromotion = &PromotionLayouts::Video(view);
     page.cheatObj = &BuildCheatPanel(view, page);
     return root;
 }

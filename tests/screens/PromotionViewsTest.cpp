@@ -1,5 +1,6 @@
-// The "more games" lists against the development server's campaign list,
-// touched through the event system.
+// The promotion views against the development server's campaign list: the
+// "more games" lists touched through the event system, the banner row and
+// the promotional video.
 #include "services/ServiceTest.h"
 
 #include "platform/engine/GameObject.h"
@@ -12,10 +13,18 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
+#include "promotion/CampaignCache.h"
 #include "promotion/MainCrossPromotion.h"
 #include "promotion/ScrollAppElement.h"
 #include "promotion/ScrollCrossPromotion.h"
 #include "promotion/ScrollCrossPromotionPanel.h"
+#include "promotion/VideoCrossPromotion.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/ui/RawImage.h"
+#include "platform/video/VideoPlayer.h"
+
+#include <filesystem>
+#include <fstream>
 #include "screens/PromotionLayouts.h"
 
 using namespace brindo;
@@ -32,6 +41,9 @@ const char* const CAMPAIGN = R"({
      "iconUrl":"{base}/dev/icons/com.dworla.nothing.png","iconChangeCount":1}
   ],
   "storeApps": [STORE],
+  "videoApps": [
+    {"name":"Pip Rally","bundleID":"com.dworla.skillz.piprally","videoUrl":"{base}/dev/videos/VIDEO"}
+  ],
   "mainApps": [
     {"name":"Banner","bundleID":"com.dworla.skillz.banner","weight":1,
      "iconUrl":"{base}/dev/icons/com.dworla.skillz.banner.png","iconChangeCount":1}
@@ -49,22 +61,41 @@ std::string StoreApps(int count)
     return apps;
 }
 
-class PromotionListsTest : public brindo::testing::ServiceTest {
+class PromotionViewsTest : public brindo::testing::ServiceTest {
 protected:
-    PromotionListsTest() { Screen::SetSize(1080, 1920); }
-    ~PromotionListsTest() override { ScrollCrossPromotion::ShowHeadToHeadTab = true; }
+    PromotionViewsTest() { Screen::SetSize(1080, 1920); }
+    ~PromotionViewsTest() override { ScrollCrossPromotion::ShowHeadToHeadTab = true; }
 
-    // Serves the campaign list with this many store games and fetches it.
-    void Serve(int storeGames)
+    // Serves the campaign list with this many store games (and a video game) and fetches it.
+    ServerConnector& Serve(int storeGames, const std::string& video = "com.dworla.skillz.piprally.mp4",
+                           const std::string& videoBytes = {})
     {
         std::string campaign = CAMPAIGN;
         campaign.replace(campaign.find("STORE"), 5, StoreApps(storeGames));
+        campaign.replace(campaign.find("VIDEO"), 5, video);
         ServerData documents;
         documents.campaign = campaign;
-        server = StartServer({"--data-dir", WriteServerData(documents)});
-        ServerConnector& connector = MakeConnector(server->BaseUrl());
+        const std::filesystem::path folder = WriteServerData(documents);
+        if (!videoBytes.empty()) {
+            std::filesystem::create_directories(folder / "videos");
+            std::ofstream(folder / "videos" / video, std::ios::binary) << videoBytes;
+        }
+        server = StartServer({"--data-dir", folder.string()});
+        // A second server in one test is asked by the same connector (it is a singleton).
+        ServerConnector& connector =
+            ServerConnector::HasInstance() ? ServerConnector::Instance() : MakeConnector(server->BaseUrl());
+        connector.serverUrl = server->BaseUrl();
+        connector.secondsForVideoPromoPlay = 0;
         Await(connector.WaitForPromotionData());
-        ASSERT_TRUE(connector.IsUsable());
+        EXPECT_TRUE(connector.IsUsable());
+        return connector;
+    }
+
+    VideoCrossPromotion& Video()
+    {
+        VideoCrossPromotion& video = PromotionLayouts::Video(canvas.transform());
+        video.StartRoutine(video.Show());
+        return video;
     }
 
     ScrollCrossPromotion& Lists()
@@ -116,7 +147,7 @@ protected:
 
 } // namespace
 
-TEST_F(PromotionListsTest, TheHeadToHeadTabListsNewGamesFirstThenByWeightWithIconsWhereTheyCame)
+TEST_F(PromotionViewsTest, TheHeadToHeadTabListsNewGamesFirstThenByWeightWithIconsWhereTheyCame)
 {
     Serve(2);
     ScrollCrossPromotion& lists = Lists();
@@ -135,7 +166,7 @@ TEST_F(PromotionListsTest, TheHeadToHeadTabListsNewGamesFirstThenByWeightWithIco
     EXPECT_FALSE(Panel(lists, ScrollCrossPromotion::STORE_TAB).gameObject().activeSelf());
 }
 
-TEST_F(PromotionListsTest, TappingTheStoreTabShowsItsListAndWithoutHeadToHeadOnlyTheStoreTabShows)
+TEST_F(PromotionViewsTest, TappingTheStoreTabShowsItsListAndWithoutHeadToHeadOnlyTheStoreTabShows)
 {
     Serve(2);
     ScrollCrossPromotion& lists = Lists();
@@ -157,7 +188,7 @@ TEST_F(PromotionListsTest, TappingTheStoreTabShowsItsListAndWithoutHeadToHeadOnl
     EXPECT_EQ(storeOnly.SelectedTab(), ScrollCrossPromotion::STORE_TAB);
 }
 
-TEST_F(PromotionListsTest, PullingALongListPastItsBottomAddsThePlaceholderPairOnce)
+TEST_F(PromotionViewsTest, PullingALongListPastItsBottomAddsThePlaceholderPairOnce)
 {
     Serve(12);
     ScrollCrossPromotion::ShowHeadToHeadTab = false;
@@ -176,7 +207,7 @@ TEST_F(PromotionListsTest, PullingALongListPastItsBottomAddsThePlaceholderPairOn
     EXPECT_TRUE(StepUntil([&] { return store.Elements()[13]->isLoaded; }));
 }
 
-TEST_F(PromotionListsTest, TheBannerRowShowsItsGamesAndHidesTheButtonsLeftOver)
+TEST_F(PromotionViewsTest, TheBannerRowShowsItsGamesAndHidesTheButtonsLeftOver)
 {
     Serve(1);
     MainCrossPromotion& row = PromotionLayouts::BannerRow(canvas.transform(), 100);
@@ -184,4 +215,55 @@ TEST_F(PromotionListsTest, TheBannerRowShowsItsGamesAndHidesTheButtonsLeftOver)
     EXPECT_TRUE(row.rootObj->activeSelf());
     EXPECT_EQ(row.promotionAppButtons[0]->appNameLabel->text, "Banner");
     EXPECT_FALSE(row.promotionAppButtons[1]->gameObject().activeSelf());
+}
+
+TEST_F(PromotionViewsTest, TheVideoFadesInAndItsFramesChange)
+{
+    Serve(1);
+    VideoCrossPromotion& video = Video();
+    ASSERT_TRUE(StepUntil([&] { return video.videoPlayer->isPlaying(); }));
+    EXPECT_EQ(video.State(), PromotionState::ResponsePromotionData);
+    EXPECT_EQ(video.canvasGroup->alpha, 1);
+    EXPECT_EQ(video.titleText->text, "Pip Rally");
+    EXPECT_EQ(video.videoImage->color, Color::White());
+    RenderTexture& target = *video.videoImage->texture;
+    EXPECT_EQ(target.width(), 191);
+    EXPECT_EQ(target.height(), 255);
+    const auto first = target.Pixel(20, 240);
+    EXPECT_TRUE(StepUntil([&] { return target.Pixel(20, 240) != first; }));
+    EXPECT_TRUE(std::filesystem::exists(CampaignCache::VideoPath("Pip Rally")));
+
+    video.Stop();
+    EXPECT_EQ(video.canvasGroup->alpha, 0);
+    EXPECT_FALSE(video.videoPlayer->isPlaying());
+}
+
+TEST_F(PromotionViewsTest, AVideoThatIsMissingOrCutShortLeavesTheViewHidden)
+{
+    Serve(1, "com.dworla.skillz.missing.mp4");
+    VideoCrossPromotion& missing = Video();
+    ASSERT_TRUE(StepUntil([&] { return CountLines("no promotion video") == 1; }));
+    EXPECT_FALSE(missing.rootObj->activeSelf());
+    server.reset();
+
+    std::ifstream whole(std::string(BRINDO_TEST_VIDEO), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(whole)), {});
+    Serve(1, "cut.mp4", bytes.substr(0, bytes.size() / 3));
+    VideoCrossPromotion& cut = Video();
+    ASSERT_TRUE(StepUntil([&] { return CountLines("no promotion video") == 2; }));
+    EXPECT_FALSE(cut.rootObj->activeSelf());
+    EXPECT_EQ(cut.canvasGroup->alpha, 0);
+}
+
+TEST_F(PromotionViewsTest, TheVideoWaitsUntilTheAppHasRunLongEnough)
+{
+    ServerConnector& connector = Serve(1);
+    connector.secondsForVideoPromoPlay = 100000;
+    VideoCrossPromotion& video = Video();
+    ASSERT_TRUE(StepUntil([&] { return CountLines(VideoCrossPromotion::NOT_PLAYED_LONG_ENOUGH) == 1; }));
+    Frames(30);
+    EXPECT_FALSE(video.videoPlayer->isPlaying());
+    EXPECT_EQ(video.canvasGroup->alpha, 0);
+    connector.secondsForVideoPromoPlay = 0;
+    EXPECT_TRUE(StepUntil([&] { return video.videoPlayer->isPlaying(); }));
 }
