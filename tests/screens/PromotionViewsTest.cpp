@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutElement.h"
@@ -17,6 +18,7 @@
 #include "promotion/MainCrossPromotion.h"
 #include "promotion/ScrollAppElement.h"
 #include "promotion/ScrollCrossPromotion.h"
+#include "promotion/ScrollCrossPromotionButton.h"
 #include "promotion/ScrollCrossPromotionPanel.h"
 #include "promotion/VideoCrossPromotion.h"
 #include "platform/render/RenderTexture.h"
@@ -266,4 +268,16 @@ TEST_F(PromotionViewsTest, TheVideoWaitsUntilTheAppHasRunLongEnough)
     EXPECT_EQ(video.canvasGroup->alpha, 0);
     connector.secondsForVideoPromoPlay = 0;
     EXPECT_TRUE(StepUntil([&] { return video.videoPlayer->isPlaying(); }));
+}
+
+TEST_F(PromotionViewsTest, TheListsButtonBecomesUsableOnceTheCampaignListHasGamesToList)
+{
+    Button& button = UIFactory::CreateButton("MoreGames", canvas.transform(), "More");
+    button.gameObject().AddComponent<ScrollCrossPromotionButton>();
+    Frames(2);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_FALSE(button.targetGraphic->enabled());
+    Serve(1);
+    ASSERT_TRUE(StepUntil([&] { return button.interactable; }));
+    EXPECT_TRUE(button.targetGraphic->enabled());
 }
