@@ -65,6 +65,6 @@ set(BRINDO_PLATFORM_FOLDERS
   core
   engine json locale crypto haptics audio
   async render physics device
-  rx tween di resources prefs net
+  rx tween di resources prefs net video
   ui input localization
   tournament)

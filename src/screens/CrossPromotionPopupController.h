@@ -1,5 +1,5 @@
 // CrossPromotionPopupController: the "more games" popup of the title page.
-// It opens and closes like any popup; the promotion views fill its card.
+// It opens and closes like any popup; the scrolling lists of games fill its card.
 #pragma once
 
 #include "navigation/PopupController.h"

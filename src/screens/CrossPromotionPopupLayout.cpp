@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/CrossPromotionPopupController.h"
 #include "screens/PopupParts.h"
+#include "screens/PromotionLayouts.h"
 
 namespace brindo {
 
@@ -13,6 +14,7 @@ GameObject& CrossPromotionPopupLayout::Build(Transform* parent)
 {
     [[maybe_unused]] auto [root, blind, card, title, controller] =
         PopupParts::Frame<CrossPromotionPopupController>("CrossPromotionPopup", parent, 1400, "POPUP/CROSS_PROMOTION_TITLE");
+    PromotionLayouts::ScrollLists(card);
     controller._closeButton = &PopupParts::CloseButton(card, "BtnClose");
     return PopupParts::Finish(root);
 }

@@ -1,5 +1,5 @@
-// CrossPromotionPopupLayout: the cross-promotion popup's template — for now a card with
-// its title and a close button.
+// CrossPromotionPopupLayout: the cross-promotion popup's template — a card with its
+// title, the two tabbed lists of games and a close button.
 #pragma once
 
 namespace brindo {

@@ -13,6 +13,7 @@
 #include "platform/prefs/StoredFile.h"
 #include "platform/rx/Subscription.h"
 #include "platform/ui/Button.h"
+#include "promotion/VideoCrossPromotion.h"
 #include "screens/TournamentPopupController.h"
 #include "services/ServerConnector.h"
 #include "services/StoreReview.h"
@@ -45,9 +46,14 @@ Task<> TitlePageController::CheckServerAsync()
     ServerConnector& connector = ServerConnector::Instance();
     co_await connector.WaitForManuallyConnect();
     dworlaButton->gameObject().SetActive(connector.IsUsable());
+    if (videoCrossPromotion != nullptr) videoCrossPromotion->StartRoutine(videoCrossPromotion->Show());
 }
 
-void TitlePageController::OnPop() { PageController::OnPop(); }
+void TitlePageController::OnPop()
+{
+    PageController::OnPop();
+    if (videoCrossPromotion != nullptr) videoCrossPromotion->Stop();
+}
 
 Task<> TitlePageController::OnTransitionCompleteAsync()
 {

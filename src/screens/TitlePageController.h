@@ -1,7 +1,8 @@
 // TitlePageController: the title page. Start hands the player to the
 // tournament platform; settings and (when the backend is usable) the
 // cross-promotion popup open from here; the back key asks to quit. Each
-// time the page is shown it checks the backend again and, after enough
+// time the page is shown it checks the backend again (then starts the
+// promotional video) and, after enough
 // played matches, asks for a store review once. When the data folder cannot
 // be used, the first title of the run says so in a toast.
 #pragma once
@@ -14,6 +15,8 @@ namespace brindo {
 
 class Button;
 class GameObject;
+class MainCrossPromotion;
+class VideoCrossPromotion;
 
 class TitlePageController : public PageController {
 public:
@@ -26,6 +29,10 @@ public:
     Button* startButton = nullptr;
     Button* settingsButton = nullptr;
     Button* dworlaButton = nullptr;
+    // The banner row of the maker's other games; it shows itself once the campaign list has them.
+    MainCrossPromotion* crossPromotion = nullptr;
+    // The promotional video; started after the backend check, stopped when the page is popped.
+    VideoCrossPromotion* videoCrossPromotion = nullptr;
     GameObject* cheatObj = nullptr;
 
     void SettingsButton_Click();

@@ -10,7 +10,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "promotion/ScrollCrossPromotionButton.h"
 #include "screens/PopupParts.h"
+#include "screens/PromotionLayouts.h"
 #include "screens/TitlePageController.h"
 
 #include <string>
@@ -21,6 +23,7 @@ namespace {
 constexpr Vector2 START_SIZE = {620, 170};
 constexpr Vector2 WIDE_SIZE = {520, 130};
 constexpr float ROUND_SIZE = 132;
+constexpr float BANNER_BOTTOM = 100;
 
 Text& Label(Transform& parent, const std::string& name, const std::string& text, int size, Color color)
 {
@@ -79,6 +82,8 @@ GameObject& TitlePageLayout::Build(Transform* parent)
     start.rectTransform().Place({0.5f, 0.3f}, START_SIZE);
     Button& promotion = CaptionButton(view, "DworlaButton", "COMMON/MORE_GAMES", "UI/btn_light", WIDE_SIZE, 46);
     promotion.rectTransform().Place({0.5f, 0.3f}, WIDE_SIZE, {0, -190});
+    promotion.gameObject().AddComponent<ScrollCrossPromotionButton>();
+    MainCrossPromotion& banners = PromotionLayouts::BannerRow(view, BANNER_BOTTOM);
 
     Button& settings = PopupParts::IconButton(view, "SettingsButton", "UI/btn_round", "UI/icon_settings");
     settings.rectTransform().Place({1, 1}, {ROUND_SIZE, ROUND_SIZE}, {-40, -60});
@@ -88,6 +93,8 @@ GameObject& TitlePageLayout::Build(Transform* parent)
     page.startButton = &start;
     page.settingsButton = &settings;
     page.dworlaButton = &promotion;
+    page.crossPromotion = &banners;
+    page.videoCrossPromotion = &PromotionLayouts::Video(view);
     page.cheatObj = &BuildCheatPanel(view, page);
     return root;
 }

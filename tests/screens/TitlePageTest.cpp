@@ -1,5 +1,6 @@
 // The title page: the store-review request after enough played matches, the
-// start button leading to the tournament platform without a backend, and the
+// start button leading to the tournament platform without a backend (the
+// promotions then stay hidden), and the
 // notice that a run keeps its records in memory.
 #include "RoadFixture.h"
 #include "apphelpers/ConfigHelper.h"
@@ -8,6 +9,8 @@
 #include "platform/tournament/TournamentPlatform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "promotion/MainCrossPromotion.h"
+#include "promotion/VideoCrossPromotion.h"
 #include "screens/TitlePageController.h"
 
 namespace brindo::testing {
@@ -59,6 +62,15 @@ TEST_F(TitlePageTest, StartLeadsToThePlatformWhileTheBackendIsUnreachable)
     Seconds(1);
     EXPECT_EQ(ActiveSceneName(), "Blank");
     EXPECT_EQ(TournamentPlatform::Main().CurrentScreen().Value(), TournamentScreen::Lobby);
+}
+
+TEST_F(TitlePageTest, WithoutABackendThePromotionsStayHidden)
+{
+    TitlePageController& title = OpenTitle();
+    Seconds(2);
+    EXPECT_FALSE(title.crossPromotion->rootObj->activeSelf());
+    EXPECT_FALSE(title.videoCrossPromotion->rootObj->activeSelf());
+    EXPECT_EQ(title.videoCrossPromotion->State(), PromotionState::None);
 }
 
 TEST_F(TitlePageTest, ARunThatCannotSaveSaysSoOnceInAToast)

@@ -291,9 +291,11 @@ void DevServer::AddDevelopmentRoutes()
                 }));
     _server.Get(R"(/dev/videos/([A-Za-z0-9._-]+\.mp4))",
                 Guarded([this](const httplib::Request& request, httplib::Response& response) {
-                    const std::filesystem::path file =
-                        std::filesystem::path(_options.dataDirectory) / "videos" / std::string(request.matches[1]);
-                    std::ifstream video(file, std::ios::binary);
+                    const std::string name = request.matches[1];
+                    std::ifstream video(std::filesystem::path(_options.dataDirectory) / "videos" / name, std::ios::binary);
+                    if (!video && !_options.videosDirectory.empty()) {
+                        video.open(std::filesystem::path(_options.videosDirectory) / name, std::ios::binary);
+                    }
                     if (!video) {
                         response.status = 404;
                         return;

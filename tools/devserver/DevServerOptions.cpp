@@ -59,6 +59,10 @@ const std::map<std::string, ValueSetter>& ValueOptions()
              o.dataDirectory = v;
              return true;
          }},
+        {"--videos-dir", [](DevServerOptions& o, const std::string& v) {
+             o.videosDirectory = v;
+             return true;
+         }},
         {"--versions", [](DevServerOptions& o, const std::string& v) {
              o.versions = SplitCommas(v);
              return !o.versions.empty();
@@ -132,6 +136,7 @@ std::string UsageText()
            "  --key FILE           PEM private key of the certificate\n"
            "  --db FILE            SQLite file for match reports (default: in memory)\n"
            "  --data-dir DIR       folder of remote_config.json, campaign.json, versions.json, videos/\n"
+           "  --videos-dir DIR     where videos not in the data folder's videos/ are looked up (default: the generated ones)\n"
            "  --versions A,B       versions the version check answers (default: versions.json)\n"
            "  --clock-offset-ms N  server clock ahead of this machine's by N ms (negative: behind)\n"
            "  --quiet              do not log requests\n"
@@ -143,7 +148,8 @@ std::string UsageText()
            "  --delay-ms N         wait N ms before answering\n"
            "  --drop-connection    close the connection without answering\n"
            "  --hang               never answer\n"
-           "Development pages: GET /dev/matches (stored match reports), GET /dev/icons/<bundleID>.png.\n";
+           "Development pages: GET /dev/matches (stored match reports), GET /dev/icons/<bundleID>.png,\n"
+           "GET /dev/videos/<name>.mp4.\n";
 }
 
 } // namespace devserver

@@ -31,6 +31,8 @@ struct DevServerOptions {
     std::string keyPath;
     std::string databasePath = ":memory:";
     std::string dataDirectory;
+    // Where /dev/videos/ looks after the data folder's videos/ (the generated promotional videos).
+    std::string videosDirectory;
     // The versions the version check answers; empty: versions.json of the data folder.
     std::vector<std::string> versions;
     // Added to the server's clock in the server-time answer.

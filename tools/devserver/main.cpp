@@ -21,6 +21,7 @@ devserver::DevServerOptions Defaults()
 {
     devserver::DevServerOptions defaults;
     defaults.dataDirectory = BRINDO_DEVSERVER_DATA;
+    defaults.videosDirectory = BRINDO_DEVSERVER_VIDEOS;
     defaults.certPath = BRINDO_DEVSERVER_CERT_DIR "/dev-cert.pem";
     defaults.keyPath = BRINDO_DEVSERVER_CERT_DIR "/dev-key.pem";
     return defaults;

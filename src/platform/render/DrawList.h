@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLayout.h"
 
@@ -35,19 +36,24 @@ struct NineSlice {
     friend constexpr bool operator==(NineSlice, NineSlice) = default;
 };
 
-// What a command shows: a sprite rasterised at a size, a text block, or (neither) a plain colour.
+// What a command shows: a sprite rasterised at a size, a text block, a
+// render texture's current pixels, or (none of them) a plain colour.
 struct DrawSource {
     const Sprite* sprite = nullptr;
     int rasterWidth = 0;
     int rasterHeight = 0;
     const TextBlock* text = nullptr;
     NineSlice slice;
+    const RenderTexture* stream = nullptr;
 
     static DrawSource Picture(const Sprite* sprite, int width, int height, NineSlice slice = {})
     {
-        return {sprite, width, height, nullptr, slice};
+        return {sprite, width, height, nullptr, slice, nullptr};
     }
-    static DrawSource Text(const TextBlock& text) { return {nullptr, 0, 0, &text, {}}; }
+    static DrawSource Text(const TextBlock& text) { return {nullptr, 0, 0, &text, {}, nullptr}; }
+    static DrawSource Stream(const RenderTexture& texture) { return {nullptr, 0, 0, nullptr, {}, &texture}; }
+
+    [[nodiscard]] bool IsPicture() const { return sprite != nullptr || text != nullptr || stream != nullptr; }
 };
 
 struct MeshVertex {

@@ -128,6 +128,9 @@ void Renderer::Render(const DrawList& list, Color background)
     SDL_RenderSetClipRect(renderer, nullptr);
     _sprites.ReleaseUnused(_stats.frames, KEEP_UNUSED_FRAMES);
     _texts.ReleaseUnused(_stats.frames, KEEP_UNUSED_FRAMES);
+    std::erase_if(_streams, [this](const auto& entry) {
+        return entry.second.lastUsed < _stats.frames - KEEP_UNUSED_FRAMES;
+    });
 }
 
 void Renderer::Present() { SDL_RenderPresent(_renderer.get()); }
@@ -153,6 +156,7 @@ SurfacePtr Renderer::ReadPixels() const
 SDL_Texture* Renderer::Resolve(const DrawSource& source)
 {
     if (source.text != nullptr) return TextTexture(*source.text);
+    if (source.stream != nullptr) return StreamTexture(*source.stream);
     if (source.sprite != nullptr) {
         return SpriteTexture(*source.sprite, source.rasterWidth, source.rasterHeight, source.slice);
     }
@@ -189,9 +193,28 @@ SDL_Texture* Renderer::TextTexture(const TextBlock& text)
     return _texts.Insert(text.settings, MakeTexture(raster.get(), SDL_ScaleModeLinear), _stats.frames);
 }
 
+SDL_Texture* Renderer::StreamTexture(const RenderTexture& texture)
+{
+    StreamEntry& entry = _streams[texture.id()];
+    if (!entry.texture) {
+        entry.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                              texture.width(), texture.height()));
+        if (!entry.texture) return nullptr;
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+        entry.version = texture.version() - 1;
+    }
+    if (entry.version != texture.version()) {
+        SDL_UpdateTexture(entry.texture.get(), nullptr, texture.pixels().pixels.data(), texture.width() * 4);
+        entry.version = texture.version();
+    }
+    entry.lastUsed = _stats.frames;
+    return entry.texture.get();
+}
+
 void Renderer::DrawQuad(const DrawCommand& command)
 {
-    const bool picture = command.source.sprite != nullptr || command.source.text != nullptr;
+    const bool picture = command.source.IsPicture();
     SDL_Texture* texture = picture ? Resolve(command.source) : nullptr;
     if (picture && texture == nullptr) return;
     if (texture == nullptr) {
@@ -282,7 +305,7 @@ SDL_Texture* Renderer::BlurTexture(int width, int height)
 
 void Renderer::DrawMesh(const DrawCommand& command, const DrawList& list)
 {
-    const bool picture = command.source.sprite != nullptr || command.source.text != nullptr;
+    const bool picture = command.source.IsPicture();
     SDL_Texture* texture = picture ? Resolve(command.source) : nullptr;
     if (picture && texture == nullptr) return;
     if (texture != nullptr) {

@@ -8,6 +8,7 @@
 #include "platform/render/TextureCache.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace brindo {
@@ -55,6 +56,8 @@ private:
     SDL_Texture* Resolve(const DrawSource& source);
     SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice);
     SDL_Texture* TextTexture(const TextBlock& text);
+    // The render texture's streaming texture, its pixels uploaded when they changed.
+    SDL_Texture* StreamTexture(const RenderTexture& texture);
     TexturePtr MakeTexture(SDL_Surface* surface, SDL_ScaleMode scaleMode);
     void DrawQuad(const DrawCommand& command);
     void DrawMesh(const DrawCommand& command, const DrawList& list);
@@ -69,6 +72,13 @@ private:
     RendererPtr _renderer;
     TextureCache<SpriteKey, SpriteKeyHash> _sprites;
     TextureCache<TextSettings, TextSettingsHash> _texts;
+    struct StreamEntry {
+        TexturePtr texture;
+        // The version of the render texture's pixels last uploaded.
+        std::uint64_t version = 0;
+        long lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, StreamEntry> _streams;
     TexturePtr _blurTexture;
     std::vector<std::uint32_t> _blurPixels;
     RenderStats _stats;

@@ -44,4 +44,11 @@ Color Graphic::DrawColor(Color base, float groupAlpha) const
 
 bool Graphic::Raycast(Vector2 screenPoint) const { return rectTransform().ContainsWorldPoint(screenPoint); }
 
+std::array<Vector2, 4> Graphic::ScreenCorners(Rect local) const
+{
+    const RectTransform& rect = rectTransform();
+    return {rect.TransformPoint({local.x, local.y}).Xy(), rect.TransformPoint({local.x, local.YMax()}).Xy(),
+            rect.TransformPoint({local.XMax(), local.YMax()}).Xy(), rect.TransformPoint({local.XMax(), local.y}).Xy()};
+}
+
 } // namespace brindo

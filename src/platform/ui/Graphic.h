@@ -8,6 +8,7 @@
 #include "platform/ui/UIBehaviour.h"
 #include "platform/tween/IColorTweenTarget.h"
 
+#include <array>
 #include <optional>
 
 namespace brindo {
@@ -53,6 +54,8 @@ public:
 protected:
     // The colour to draw with: colour × tint × the groups' opacity.
     [[nodiscard]] Color DrawColor(Color base, float groupAlpha) const;
+    // A rectangle in this graphic's local space as screen corners (bottom-left, top-left, top-right, bottom-right).
+    [[nodiscard]] std::array<Vector2, 4> ScreenCorners(Rect local) const;
 
 private:
     struct Fade {

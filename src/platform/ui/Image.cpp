@@ -95,13 +95,6 @@ void Image::AppendTo(const GraphicContext& context)
     }
 }
 
-std::array<Vector2, 4> Image::ScreenCorners(Rect local) const
-{
-    const RectTransform& rect = rectTransform();
-    return {rect.TransformPoint({local.x, local.y}).Xy(), rect.TransformPoint({local.x, local.YMax()}).Xy(),
-            rect.TransformPoint({local.XMax(), local.YMax()}).Xy(), rect.TransformPoint({local.XMax(), local.y}).Xy()};
-}
-
 void Image::AppendQuad(const GraphicContext& context, const DrawSource& source, Rect local, UvRect uv) const
 {
     context.list.AddQuad(source, ScreenCorners(local), uv, DrawColor(color, context.alpha), context.clip);

@@ -51,7 +51,6 @@ private:
     // Sprite pixels per canvas unit, given the canvas's reference pixels per unit.
     [[nodiscard]] float SpritePixelsPerUnit(float referencePixelsPerUnit) const;
     void AppendQuad(const GraphicContext& context, const DrawSource& source, Rect local, UvRect uv) const;
-    [[nodiscard]] std::array<Vector2, 4> ScreenCorners(Rect local) const;
     void AppendSimple(const GraphicContext& context, Rect rect) const;
     void AppendBlur(const GraphicContext& context, Rect rect) const;
     void AppendSliced(const GraphicContext& context, Rect rect) const;

@@ -3,7 +3,9 @@
 #include "platform/locale/TextLanguage.h"
 #include "platform/render/Display.h"
 #include "platform/render/SpriteFixtures.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 
@@ -219,4 +221,22 @@ TEST_F(DrawTest, ABlurImageBlursWhatIsDrawnBehindItAndLeavesTheRestSharp)
 
     pane.material->SetFloat("_Size", 0);
     EXPECT_EQ(At({541, 1400}), BLACK) << "no blur at size 0";
+}
+
+TEST_F(DrawTest, ARawImageShowsItsRenderTextureAsItIsRewritten)
+{
+    auto texture = std::make_shared<RenderTexture>(4, 4);
+    RawImage& raw = UIFactory::CreateRect("Video", canvas.transform(), {400, 400}).gameObject().AddComponent<RawImage>();
+    raw.rectTransform().SetPosition({540, 960, 0});
+    raw.texture = texture;
+    const auto fill = [&](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        RgbaImage frame{4, 4, {}};
+        for (int i = 0; i < 16; ++i) frame.pixels.insert(frame.pixels.end(), {r, g, b, 255});
+        ASSERT_TRUE(texture->Write(frame));
+    };
+    fill(255, 0, 0);
+    EXPECT_TRUE(Near(At({540, 960}), RED));
+    fill(0, 0, 255);
+    EXPECT_TRUE(Near(At({540, 960}), Rgba{0, 0, 255, 255}));
+    EXPECT_FALSE(texture->Write(RgbaImage{2, 2, std::vector<std::uint8_t>(16, 0)}));
 }
