@@ -85,7 +85,8 @@ ChainEnd MergeMatch::EndChain()
 void MergeMatch::End(GameOverReason reason, int timeBonus)
 {
     if (!AcceptsEnding(_endReason, reason)) return;
-    if (reason == GameOverReason::Clear) AddScore(timeBonus, ScoreType::Time);
+    // The match driver itself counts the time bonus it grants.
+    if (reason == GameOverReason::Clear) _score += timeBonus;
     _endReason = reason;
     Emit(MatchEnded{reason});
 }

@@ -44,7 +44,7 @@ public:
     std::optional<MergeStep> NextMerge();
     // Ends the landing's chain: the 2048 bonus and the clear it asks for.
     ChainEnd EndChain();
-    // Ends the match; `timeBonus` counts with a clear. Ignores an ending the match does not take.
+    // Ends the match; `timeBonus` (added by the match driver) counts with a clear. Ignores an ending the match does not take.
     void End(GameOverReason reason, int timeBonus = 0);
 
     [[nodiscard]] const MergeBoard& board() const { return _board; }

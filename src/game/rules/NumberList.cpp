@@ -2,6 +2,7 @@
 
 #include "game/rules/GameDefine.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -34,7 +35,7 @@ void NumberList::CreateNumbers(int count)
 int NumberList::DrawEntry(int bonus)
 {
     const int rare = numberArrRate.back();
-    const int r = _range(0, GetTotalNumberRate(-1) + rare * bonus);
+    const int r = Draw(GetTotalNumberRate(-1) + rare * bonus);
     int sum = 0;
     for (int entry = 0; entry < ENTRY_COUNT; ++entry) {
         const int weight = numberArrRate[static_cast<std::size_t>(entry)];
@@ -46,7 +47,7 @@ int NumberList::DrawEntry(int bonus)
 
 int NumberList::GetCreateExceptNumber(int excluded)
 {
-    const int r = _range(0, GetTotalNumberRate(excluded));
+    const int r = Draw(GetTotalNumberRate(excluded));
     int sum = 0;
     for (int entry = 0; entry < ENTRY_COUNT; ++entry) {
         if (entry == excluded) continue;
@@ -66,6 +67,10 @@ int NumberList::GetTotalNumberRate(int excluded) const
     const int total = std::accumulate(numberArrRate.begin(), numberArrRate.end(), 0);
     return excluded < 0 ? total : total - numberArrRate[static_cast<std::size_t>(excluded)];
 }
+
+// NOTE: the platform's range can return its upper bound (for a value of
+// exactly 1), which no entry covers; it counts as the last value below it.
+int NumberList::Draw(int max) { return std::min(_range(0, max), max - 1); }
 
 int NumberList::Take(int index)
 {

@@ -49,6 +49,8 @@ public:
     std::array<int, ENTRY_COUNT> numberArrRate{1400, 2000, 2400, 2100, 1600, 30};
 
 private:
+    // r in [0, max).
+    [[nodiscard]] int Draw(int max);
     // One draw of a group whose rare last entry carries `bonus` extra base weights.
     [[nodiscard]] int DrawEntry(int bonus);
     [[nodiscard]] bool EndsWithPairOf(int number) const;

@@ -102,9 +102,9 @@ TEST(MergeMatchTest, a_2048_adds_its_bonus_after_the_chain_and_asks_for_the_clea
                                                   "chain 100", "score 50000 6", "ask Clear"}));
     p.match.End(GameOverReason::Clear, 100);
     EXPECT_EQ(p.events.back(), "end Clear");
-    EXPECT_EQ(p.scores.back().type, ScoreType::Time);
+    EXPECT_EQ(p.scores.back().type, ScoreType::Make2048);
     EXPECT_EQ(p.match.Score(), 10240 + 20480 + 100 + 50000 + 100);
-    EXPECT_EQ(p.match.Score(), p.ScoreLines());
+    EXPECT_EQ(p.match.Score(), p.ScoreLines() + 100);
     EXPECT_EQ(p.match.CreateNumberBlock(), 0);
 }
 

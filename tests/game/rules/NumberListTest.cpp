@@ -134,6 +134,14 @@ TEST(NumberListTest, no_number_comes_three_times_in_a_row_on_any_draws)
     }
 }
 
+TEST(NumberListTest, a_draw_at_the_upper_bound_counts_as_the_last_value_below_it)
+{
+    Fixture f({9530, 3400, 3400, 3400, 7130});
+    f.list.CreateNumbers(10);
+    EXPECT_EQ(f.list.At(0), 64);
+    EXPECT_EQ(f.list.At(3), 64);  // the re-draw of a third 8
+}
+
 TEST(NumberListTest, total_rate_leaves_out_the_excluded_entry)
 {
     Fixture f;

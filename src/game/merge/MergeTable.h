@@ -1,0 +1,37 @@
+// MergeTable: the scene objects of the block-merge mode — the board with
+// its cells, one touch area per column and the limit warning, the
+// next-number previews beside it, and the mode's controllers wired to each
+// other and to the block and preview pools.
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace brindo {
+
+class BoardTouchAreaController;
+class GameObject;
+class MergeMatchController;
+class NextBlock;
+class NextBlockController;
+class NumberBlock;
+class NumberBlockController;
+class MMVibrationHelper;
+class Transform;
+template <typename T>
+class MemoryPool;
+
+struct MergeTable {
+    // World position of the board's bottom-left cell centre.
+    static constexpr Vector3 BOARD_ORIGIN{-2.0f, -3.3f, 0};
+
+    NumberBlockController& numberBlockController;
+    BoardTouchAreaController& boardTouchAreaController;
+    NextBlockController& nextBlockController;
+    MergeMatchController& mergeMatchController;
+    GameObject& limitWarning;
+
+    static MergeTable Build(Transform& world, MemoryPool<NumberBlock>& blocks, MemoryPool<NextBlock>& previews,
+                            MMVibrationHelper* vibrationHelper);
+};
+
+} // namespace brindo

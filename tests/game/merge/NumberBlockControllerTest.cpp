@@ -1,0 +1,185 @@
+// The block-merge board on a real scene: blocks enter and fall in the fixed
+// step, column taps steer and drop them, a landing's chain merges the views
+// and returns the partners to their pool, the previews follow the numbers
+// taken, and a full column ends the match with GameOver.
+#include "TestEngine.h"
+
+#include "apphelpers/DataHelper.h"
+#include "game/GameMasterController.h"
+#include "game/GameViewModel.h"
+#include "game/TimeManager.h"
+#include "game/merge/MergeMatchController.h"
+#include "game/merge/MergeTable.h"
+#include "game/merge/NextBlock.h"
+#include "game/merge/NextBlockController.h"
+#include "game/merge/NumberBlock.h"
+#include "game/merge/NumberBlockController.h"
+#include "game/rules/GameDefine.h"
+#include "platform/device/Application.h"
+#include "platform/di/MemoryPool.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "storage/BundleSystem.h"
+#include "util/Random.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+using namespace brindo;
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+class NumberBlockControllerTest : public brindo::testing::EngineTest {
+protected:
+    NumberBlockControllerTest()
+    {
+        Random::InitState(99);
+        std::filesystem::remove_all(dataFolder);
+        Application::SetDataDirectory(dataFolder.string());
+        BundleSystem::Instance().Clear();
+        BundleSystem::Instance().Register<PeriodScore>(GameDefines::PeriodScoreBundleName);
+        BundleSystem::Instance().Load();
+        DataHelper::Init();
+        gameViewModel.Initialize();
+
+        GameObject& cameraObject = GameObject::Create("GameCamera");
+        cameraObject.SetTag(Camera::GAME_CAMERA_TAG);
+        camera = &cameraObject.AddComponent<Camera>();
+        GameObject& world = GameObject::Create("World");
+        table.emplace(MergeTable::Build(world.transform(), blocks, previews, nullptr));
+
+        GameObject& masterObject = GameObject::Create("GameMaster");
+        master = &masterObject.AddComponent<GameMasterController>();
+        master->Construct({}, timeManager, nullptr, gameViewModel);
+        master->gameMode = &table->mergeMatchController;
+        master->NewGame();
+        master->RunGame();
+        Frames(1, FRAME);
+    }
+
+    ~NumberBlockControllerTest() override
+    {
+        gameViewModel.Dispose();
+        BundleSystem::Instance().Clear();
+        std::filesystem::remove_all(dataFolder);
+    }
+
+    NumberBlockController& board() { return table->numberBlockController; }
+    const MergeMatch& match() { return *table->mergeMatchController.match(); }
+    NumberBlock& falling() { return *board().nowNumberBlock(); }
+
+    // Runs frames until the falling block has entered (or a second has passed).
+    void WaitEntry()
+    {
+        for (int i = 0; i < 60 && !board().IsTouchable(); ++i) Frames(1, FRAME);
+    }
+
+    // Runs frames until the next block falls (or the limit in seconds passes).
+    void WaitNextBlock(double limit = 5)
+    {
+        const int created = board().createBlockCount();
+        for (double waited = 0; waited < limit; waited += FRAME) {
+            Frames(1, FRAME);
+            if (board().createBlockCount() > created && board().IsTouchable()) return;
+            if (master->IsGameOver()) return;
+        }
+    }
+
+    void TapColumn(int column)
+    {
+        const Vector3 world{MergeTable::BOARD_ORIGIN.x + static_cast<float>(column), MergeTable::BOARD_ORIGIN.y + 2, 0};
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        engine.input().Press(0, {screen.x, screen.y});
+        Frames(1, FRAME);
+        engine.input().Release(0, {screen.x, screen.y});
+        Frames(1, FRAME);
+    }
+
+    const std::filesystem::path dataFolder =
+        std::filesystem::temp_directory_path() / ("brindo-merge-" + std::to_string(::getpid()));
+    DiContainer container;
+    MemoryPool<NumberBlock> blocks{container, &NumberBlock::Build, {.id = "NumberBlock", .initialSize = 10}};
+    MemoryPool<NextBlock> previews{container, &NextBlock::Build, {.id = "NextBlock", .initialSize = 10}};
+    TimeManager timeManager;
+    GameViewModel gameViewModel;
+    Camera* camera = nullptr;
+    std::optional<MergeTable> table;
+    GameMasterController* master = nullptr;
+};
+
+TEST_F(NumberBlockControllerTest, a_block_enters_above_the_start_column_and_falls_slowly)
+{
+    const Vector3 start = falling().transform().localPosition();
+    EXPECT_FLOAT_EQ(start.x, static_cast<float>(GameDefine::START_NUMBER_BLOCK_POS_X));
+    EXPECT_GT(start.y, 5.0f);
+    EXPECT_FALSE(board().IsTouchable());
+    WaitEntry();
+    EXPECT_TRUE(board().IsTouchable());
+    Frames(60, FRAME);  // one second at half a cell per second
+    EXPECT_NEAR(falling().transform().localPosition().y, 4.5f, 0.05f);
+    EXPECT_EQ(falling().number(), match().numbers().At(0));
+}
+
+TEST_F(NumberBlockControllerTest, previews_show_the_three_numbers_after_the_falling_one)
+{
+    Frames(40, FRAME);
+    const auto& shown = table->nextBlockController.nextNumberBlockList();
+    ASSERT_EQ(shown.size(), 3U);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(shown[static_cast<std::size_t>(slot)].Get()->number(), match().numbers().At(slot + 1)) << slot;
+    WaitEntry();
+    TapColumn(0);
+    WaitNextBlock();
+    ASSERT_EQ(shown.size(), 3U);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(shown[static_cast<std::size_t>(slot)].Get()->number(), match().numbers().At(slot + 2)) << slot;
+    EXPECT_EQ(previews.NumActive(), 3);
+}
+
+TEST_F(NumberBlockControllerTest, a_tap_on_a_column_steers_and_drops_the_block_there)
+{
+    WaitEntry();
+    TapColumn(0);
+    Frames(20, FRAME);  // 20 cells per second: down in a third of a second
+    const MergeBlock* landed = match().board().At(0, 0);
+    ASSERT_NE(landed, nullptr);
+    EXPECT_EQ(landed->number, match().numbers().At(0));
+    WaitNextBlock();
+    EXPECT_EQ(board().createBlockCount(), 2);
+    EXPECT_FLOAT_EQ(board().numberBlockList().front().Get()->transform().localPosition().x, 0.0f);
+}
+
+TEST_F(NumberBlockControllerTest, a_landing_merges_its_partner_and_scores_the_merge)
+{
+    WaitEntry();
+    const int number = falling().number();
+    board().CheatSetBlock(1, 0, number);
+    TapColumn(1);
+    WaitNextBlock();
+    const MergeBlock* merged = match().board().At(1, 0);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->number, number * 2);
+    EXPECT_EQ(gameViewModel.Score().Value(), number * 2 * GameDefine::MERGE_PER_BONUS);
+    EXPECT_EQ(gameViewModel.ViewScore().Value(), gameViewModel.Score().Value());
+    // The partner went back to its pool: the merged block and the new falling one remain.
+    EXPECT_EQ(board().numberBlockList().size(), 2U);
+    EXPECT_EQ(blocks.NumActive(), 2);
+}
+
+TEST_F(NumberBlockControllerTest, a_block_resting_on_a_full_column_ends_the_match_with_game_over)
+{
+    WaitEntry();
+    const int number = falling().number();
+    for (int row = 0; row < 4; ++row) board().CheatSetBlock(2, row, number == 2048 ? 4 : number * 2 << (row % 2));
+    TapColumn(2);
+    WaitNextBlock();
+    EXPECT_EQ(master->GameOver().Value(), GameOverReason::GameOver);
+    EXPECT_TRUE(match().IsEnded());
+    EXPECT_EQ(board().createBlockCount(), 1);
+}
+
+} // namespace
