@@ -21,7 +21,7 @@ void BuildBoardBack(Transform& board, int columns, int rows)
     back.transform().SetLocalPosition({(static_cast<float>(columns) - 1) * 0.5f, (static_cast<float>(rows) - 1) * 0.5f, 0});
     auto& picture = back.AddComponent<SpriteRenderer>();
     picture.sprite = Sprites::Load("Board/board");
-    picture.size = Vector2{static_cast<float>(columns) + 0.3f, static_cast<float>(rows) + 0.3f};
+    picture.size = Vector2{static_cast<float>(columns) + 0.16f, static_cast<float>(rows) + 0.16f};
     picture.sortingOrder = -10;
 }
 
@@ -31,7 +31,7 @@ GameObject& BuildLimitWarning(Transform& board, int columns, int rows)
     warning.transform().SetLocalPosition({(static_cast<float>(columns) - 1) * 0.5f, static_cast<float>(rows) - 1, 0});
     auto& band = warning.AddComponent<SpriteRenderer>();
     band.sprite = Sprites::Load("Board/limit_warning");
-    band.size = Vector2{static_cast<float>(columns) + 0.3f, 1.1f};
+    band.size = Vector2{static_cast<float>(columns) + 0.16f, 1.1f};
     band.sortingOrder = -5;
     warning.SetActive(false);
     return warning;
@@ -39,8 +39,7 @@ GameObject& BuildLimitWarning(Transform& board, int columns, int rows)
 
 } // namespace
 
-MergeTable MergeTable::Build(Transform& world, MemoryPool<NumberBlock>& blocks, MemoryPool<NextBlock>& previews,
-                             MMVibrationHelper* vibrationHelper)
+MergeTable MergeTable::Build(Transform& world)
 {
     const int columns = GameDefine::MAX_BOARD_COL;
     const int rows = GameDefine::MAX_BOARD_ROW;
@@ -55,12 +54,11 @@ MergeTable MergeTable::Build(Transform& world, MemoryPool<NumberBlock>& blocks, 
         touchAreas.boardTouchAreas.push_back(&BoardTouchArea::Build(board, column, rows));
 
     GameObject& nextObject = GameObject::Create("NextBlocks", &world);
-    nextObject.transform().SetLocalPosition({BOARD_ORIGIN.x + 3.1f, BOARD_ORIGIN.y + static_cast<float>(rows) + 1.0f, 0});
+    // Above the board's right half, clear of the block entering over the start column.
+    nextObject.transform().SetLocalPosition({BOARD_ORIGIN.x + 2.9f, BOARD_ORIGIN.y + static_cast<float>(rows) + 1.6f, 0});
     auto& next = nextObject.AddComponent<NextBlockController>();
-    next.Construct(previews);
 
     auto& numberBlocks = boardObject.AddComponent<NumberBlockController>();
-    numberBlocks.Construct(blocks, vibrationHelper);
     numberBlocks.boardTouchAreaController = &touchAreas;
     numberBlocks.nextBlockController = &next;
     numberBlocks.limitWarningTransform = &warning;
@@ -69,6 +67,13 @@ MergeTable MergeTable::Build(Transform& world, MemoryPool<NumberBlock>& blocks, 
     mode.numberBlockController = &numberBlocks;
     mode.nextBlockController = &next;
     return {numberBlocks, touchAreas, next, mode, warning};
+}
+
+void MergeTable::Connect(MemoryPool<NumberBlock>& blocks, MemoryPool<NextBlock>& previews,
+                         MMVibrationHelper* vibrationHelper) const
+{
+    numberBlockController.Construct(blocks, vibrationHelper);
+    nextBlockController.Construct(previews);
 }
 
 } // namespace brindo

@@ -22,7 +22,7 @@ class MemoryPool;
 
 struct MergeTable {
     // World position of the board's bottom-left cell centre.
-    static constexpr Vector3 BOARD_ORIGIN{-2.0f, -3.3f, 0};
+    static constexpr Vector3 BOARD_ORIGIN{-2.0f, -3.6f, 0};
 
     NumberBlockController& numberBlockController;
     BoardTouchAreaController& boardTouchAreaController;
@@ -30,8 +30,10 @@ struct MergeTable {
     MergeMatchController& mergeMatchController;
     GameObject& limitWarning;
 
-    static MergeTable Build(Transform& world, MemoryPool<NumberBlock>& blocks, MemoryPool<NextBlock>& previews,
-                            MMVibrationHelper* vibrationHelper);
+    // The objects under `world`; the pools come with Connect, once the scene's container has made them.
+    static MergeTable Build(Transform& world);
+    void Connect(MemoryPool<NumberBlock>& blocks, MemoryPool<NextBlock>& previews,
+                 MMVibrationHelper* vibrationHelper) const;
 };
 
 } // namespace brindo

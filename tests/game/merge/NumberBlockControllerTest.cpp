@@ -50,7 +50,8 @@ protected:
         cameraObject.SetTag(Camera::GAME_CAMERA_TAG);
         camera = &cameraObject.AddComponent<Camera>();
         GameObject& world = GameObject::Create("World");
-        table.emplace(MergeTable::Build(world.transform(), blocks, previews, nullptr));
+        table.emplace(MergeTable::Build(world.transform()));
+        table->Connect(blocks, previews, nullptr);
 
         GameObject& masterObject = GameObject::Create("GameMaster");
         master = &masterObject.AddComponent<GameMasterController>();

@@ -1,0 +1,116 @@
+#include "app/MergeTableScene.h"
+
+#include "app/MergeTablePage.h"
+#include "apphelpers/MMVibrationHelper.h"
+#include "apphelpers/MMVibrationPatternSet.h"
+#include "apphelpers/Palette.h"
+#include "game/EffectParticlePool.h"
+#include "game/GameMasterController.h"
+#include "game/GameViewModel.h"
+#include "game/TimeManager.h"
+#include "game/merge/MergeMatchController.h"
+#include "game/merge/MergeTable.h"
+#include "game/merge/NextBlock.h"
+#include "game/merge/NumberBlock.h"
+#include "platform/core/AssetPaths.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/IInitializable.h"
+#include "platform/di/Installer.h"
+#include "platform/di/MemoryPool.h"
+#include "platform/di/SceneContext.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprites.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "screens/GamePrefabPoolInstaller.h"
+
+#include <memory>
+
+namespace brindo {
+namespace {
+
+constexpr float STATUS_HEIGHT = 110;
+
+// The bindings of one match: the clock, the score model and haptics.
+class MergeTableInstaller final : public Installer {
+public:
+    explicit MergeTableInstaller(MMVibrationHelper& haptics) : _haptics(haptics) {}
+
+    void InstallBindings() override
+    {
+        DiContainer& container = Container();
+        container.Bind<GameMasterController::Settings>().FromValue({});
+        container.Bind<TimeManager>().AsSingle();
+        container.Bind<GameViewModel, IInitializable, IDisposable>().AsSingle();
+        container.Bind<MMVibrationHelper>().FromInstance(_haptics);
+    }
+
+private:
+    MMVibrationHelper& _haptics;
+};
+
+void CreateGameCamera()
+{
+    GameObject& cameraObject = GameObject::Create("GameCamera");
+    cameraObject.SetTag(Camera::GAME_CAMERA_TAG);
+    cameraObject.AddComponent<Camera>().backgroundColor = Palette::CREAM;
+}
+
+Text& CreateStatusLine(RectTransform& screen)
+{
+    Image& bar = UIFactory::CreateImage("StatusBar", screen, Sprites::Load("UI/score_panel"));
+    bar.type = ImageType::Sliced;
+    bar.rectTransform().Place({0.5f, 1}, {1040, STATUS_HEIGHT - 10}, {0, -6});
+    Text& status = UIFactory::CreateText("Status", bar.rectTransform(), "", 44);
+    status.color = Color::White();
+    status.alignment = TextAnchor::MiddleCenter;
+    status.rectTransform().Stretch();
+    return status;
+}
+
+} // namespace
+
+void MergeTableScene::Build()
+{
+    CreateGameCamera();
+    SceneContext& context = SceneContext::Create(NAME);
+    Transform& root = context.transform();
+
+    auto& haptics = GameObject::Create("Haptics", &root).AddComponent<MMVibrationHelper>();
+    haptics.Construct(std::make_shared<const MMVibrationPatternSet>(MMVibrationPatternSet::Load(AssetsRoot() / "haptics")));
+
+    GameObject& canvas = UIFactory::CreateCanvas("GameCanvas", 0);
+    canvas.transform().SetParent(&root, false);
+    RectTransform& screen = UIFactory::CreateRect("Screen", canvas.transform());
+    screen.Stretch();
+    Text& status = CreateStatusLine(screen);
+    Text& result = UIFactory::CreateText("Result", screen, "", 64);
+    result.color = Palette::INK;
+    result.alignment = TextAnchor::MiddleCenter;
+    result.rectTransform().Place({0.5f, 0.5f}, {900, 220}, {0, 640});
+    Button& newMatch = UIFactory::CreateButton("NewMatchButton", screen, "New match", Sprites::Load("UI/btn_primary"));
+    newMatch.rectTransform().Place({0.5f, 0.5f}, {420, 120}, {0, 460});
+
+    GameObject& world = GameObject::Create("World", &root);
+    const MergeTable table = MergeTable::Build(world.transform());
+    auto& gameMaster = GameObject::Create("GameMaster", &root).AddComponent<GameMasterController>();
+    gameMaster.gameMode = &table.mergeMatchController;
+
+    context.AddInstaller(std::make_shared<MergeTableInstaller>(haptics));
+    context.AddInstaller(std::make_shared<GamePrefabPoolInstaller>());
+    context.Run();
+
+    DiContainer& container = context.Container();
+    table.Connect(container.Resolve<MemoryPool<NumberBlock>>(GamePrefabPoolInstaller::NUMBER_BLOCK_POOL_ID),
+                  container.Resolve<MemoryPool<NextBlock>>(GamePrefabPoolInstaller::NEXT_BLOCK_POOL_ID), &haptics);
+    auto& touchEffects = container.Resolve<EffectParticlePool>(EffectParticlePool::TOUCH_EFFECT_POOL_ID);
+    gameMaster.SetTouchEffectSpawner([&touchEffects](Vector3 position) { touchEffects.Spawn(position); });
+    canvas.AddComponent<MergeTablePage>().Construct({gameMaster, status, result, newMatch});
+}
+
+} // namespace brindo

@@ -1,0 +1,18 @@
+#include "screens/GamePrefabPoolInstaller.h"
+
+#include "game/merge/NextBlock.h"
+#include "game/merge/NumberBlock.h"
+#include "platform/di/MemoryPool.h"
+
+namespace brindo {
+
+void GamePrefabPoolInstaller::InstallBindings()
+{
+    DiContainer& container = Container();
+    BindMemoryPool<NumberBlock>(container, &NumberBlock::Build,
+                                {.id = NUMBER_BLOCK_POOL_ID, .initialSize = BOARD_POOL_SIZE});
+    BindMemoryPool<NextBlock>(container, &NextBlock::Build, {.id = NEXT_BLOCK_POOL_ID, .initialSize = BOARD_POOL_SIZE});
+    EffectParticlePool::BindTouchEffectPool(container, _particleGroupName);
+}
+
+} // namespace brindo
