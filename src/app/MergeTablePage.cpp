@@ -40,8 +40,7 @@ void MergeTablePage::Construct(const Parts& parts)
 void MergeTablePage::Start()
 {
     DataHelper::Init();
-    _result->gameObject().SetActive(false);
-    _newMatch->gameObject().SetActive(false);
+    _result->transform().parent()->gameObject().SetActive(false);
     _gameOver = _gameMaster->GameOver().Subscribe([this](GameOverReason reason) {
         if (reason != GameOverReason::None) ShowResult(reason);
     });
@@ -60,8 +59,7 @@ void MergeTablePage::ShowResult(GameOverReason reason)
     _gameMaster->timeManager().Stop();
     _result->text = std::string(EndingWord(reason)) + "\nScore " +
                     std::to_string(_gameMaster->gameViewModel().Score().Value());
-    _result->gameObject().SetActive(true);
-    _newMatch->gameObject().SetActive(true);
+    _result->transform().parent()->gameObject().SetActive(true);
 }
 
 } // namespace brindo

@@ -18,6 +18,7 @@ public:
     struct Parts {
         GameMasterController& gameMaster;
         Text& status;
+        // The result text and the new-match button, on the card that holds both.
         Text& result;
         Button& newMatch;
     };

@@ -8,10 +8,13 @@
 #include "game/GameMasterController.h"
 #include "game/GameViewModel.h"
 #include "game/TimeManager.h"
+#include "game/merge/ComboFloaterController.h"
 #include "game/merge/MergeMatchController.h"
 #include "game/merge/MergeTable.h"
 #include "game/merge/NextBlock.h"
 #include "game/merge/NumberBlock.h"
+#include "game/merge/NumberBlockController.h"
+#include "game/merge/ScoreFloaterController.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/IDisposable.h"
@@ -29,6 +32,7 @@
 #include "platform/ui/UIFactory.h"
 #include "screens/GamePrefabPoolInstaller.h"
 
+#include <array>
 #include <memory>
 
 namespace brindo {
@@ -73,6 +77,18 @@ Text& CreateStatusLine(RectTransform& screen)
     return status;
 }
 
+// The world point under the centre of an interface element, seen through the game camera.
+Vector3 UIToWorld(const RectTransform& element)
+{
+    const Camera* camera = Camera::FindWithTag(Camera::GAME_CAMERA_TAG);
+    if (camera == nullptr) return {};
+    const std::array<Vector3, 4> corners = element.GetWorldCorners();
+    const Vector3 screen = (corners[0] + corners[2]) * 0.5f;
+    Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    world.z = 0;
+    return world;
+}
+
 } // namespace
 
 void MergeTableScene::Build()
@@ -89,12 +105,17 @@ void MergeTableScene::Build()
     RectTransform& screen = UIFactory::CreateRect("Screen", canvas.transform());
     screen.Stretch();
     Text& status = CreateStatusLine(screen);
-    Text& result = UIFactory::CreateText("Result", screen, "", 64);
+    // The result card over the board; the page shows it when the match ends.
+    Image& card = UIFactory::CreateImage("ResultCard", screen, Sprites::Load("UI/panel"));
+    card.type = ImageType::Sliced;
+    card.rectTransform().Place({0.5f, 0.5f}, {900, 620}, {0, -120});
+    Text& result = UIFactory::CreateText("Result", card.rectTransform(), "", 64);
     result.color = Palette::INK;
     result.alignment = TextAnchor::MiddleCenter;
-    result.rectTransform().Place({0.5f, 0.5f}, {900, 220}, {0, 640});
-    Button& newMatch = UIFactory::CreateButton("NewMatchButton", screen, "New match", Sprites::Load("UI/btn_primary"));
-    newMatch.rectTransform().Place({0.5f, 0.5f}, {420, 120}, {0, 460});
+    result.rectTransform().Place({0.5f, 0.5f}, {820, 240}, {0, 100});
+    Button& newMatch =
+        UIFactory::CreateButton("NewMatchButton", card.rectTransform(), "New match", Sprites::Load("UI/btn_primary"));
+    newMatch.rectTransform().Place({0.5f, 0.5f}, {420, 140}, {0, -150});
 
     GameObject& world = GameObject::Create("World", &root);
     const MergeTable table = MergeTable::Build(world.transform());
@@ -106,8 +127,13 @@ void MergeTableScene::Build()
     context.Run();
 
     DiContainer& container = context.Container();
-    table.Connect(container.Resolve<MemoryPool<NumberBlock>>(GamePrefabPoolInstaller::NUMBER_BLOCK_POOL_ID),
-                  container.Resolve<MemoryPool<NextBlock>>(GamePrefabPoolInstaller::NEXT_BLOCK_POOL_ID), &haptics);
+    table.Connect(
+        {container.Resolve<MemoryPool<NumberBlock>>(GamePrefabPoolInstaller::NUMBER_BLOCK_POOL_ID),
+         container.Resolve<MemoryPool<NextBlock>>(GamePrefabPoolInstaller::NEXT_BLOCK_POOL_ID),
+         container.Resolve<MemoryPool<ScoreFloaterController>>(GamePrefabPoolInstaller::SCORE_FLOATER_POOL_ID),
+         container.Resolve<MemoryPool<ComboFloaterController>>(GamePrefabPoolInstaller::COMBO_FLOATER_POOL_ID)},
+        &haptics);
+    table.numberBlockController.scoreTransform = [&status] { return UIToWorld(status.rectTransform()); };
     auto& touchEffects = container.Resolve<EffectParticlePool>(EffectParticlePool::TOUCH_EFFECT_POOL_ID);
     gameMaster.SetTouchEffectSpawner([&touchEffects](Vector3 position) { touchEffects.Spawn(position); });
     canvas.AddComponent<MergeTablePage>().Construct({gameMaster, status, result, newMatch});

@@ -1,7 +1,9 @@
 #include "screens/GamePrefabPoolInstaller.h"
 
+#include "game/merge/ComboFloaterController.h"
 #include "game/merge/NextBlock.h"
 #include "game/merge/NumberBlock.h"
+#include "game/merge/ScoreFloaterController.h"
 #include "platform/di/MemoryPool.h"
 
 namespace brindo {
@@ -12,6 +14,12 @@ void GamePrefabPoolInstaller::InstallBindings()
     BindMemoryPool<NumberBlock>(container, &NumberBlock::Build,
                                 {.id = NUMBER_BLOCK_POOL_ID, .initialSize = BOARD_POOL_SIZE});
     BindMemoryPool<NextBlock>(container, &NextBlock::Build, {.id = NEXT_BLOCK_POOL_ID, .initialSize = BOARD_POOL_SIZE});
+    BindMemoryPool<ScoreFloaterController>(
+        container, &ScoreFloaterController::Build,
+        {.id = SCORE_FLOATER_POOL_ID, .initialSize = BOARD_POOL_SIZE, .parentGroup = FLOATER_GROUP});
+    BindMemoryPool<ComboFloaterController>(
+        container, &ComboFloaterController::Build,
+        {.id = COMBO_FLOATER_POOL_ID, .initialSize = BOARD_POOL_SIZE, .parentGroup = FLOATER_GROUP});
     EffectParticlePool::BindTouchEffectPool(container, _particleGroupName);
 }
 

@@ -45,7 +45,9 @@ void MergeMatchController::OnMatchEvent(const MergeMatchEvent& event)
     std::visit([](const auto& happened) { MessageBroker::Default().Publish(happened); }, event);
     if (const auto* score = std::get_if<ScoreAdded>(&event)) {
         _gameMasterController->AddScore(score->score, score->type);
-        _gameMasterController->AddViewScore(score->score);
+        // Merge and combo points reach the displayed score with their flying texts.
+        if (score->type != ScoreType::Merge && score->type != ScoreType::Combo)
+            _gameMasterController->AddViewScore(score->score);
     } else if (const auto* ending = std::get_if<MergeEndingAsked>(&event)) {
         _gameMasterController->FlushGameOverReason(ending->reason);
     }

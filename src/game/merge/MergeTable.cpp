@@ -69,11 +69,10 @@ MergeTable MergeTable::Build(Transform& world)
     return {numberBlocks, touchAreas, next, mode, warning};
 }
 
-void MergeTable::Connect(MemoryPool<NumberBlock>& blocks, MemoryPool<NextBlock>& previews,
-                         MMVibrationHelper* vibrationHelper) const
+void MergeTable::Connect(const Pools& pools, MMVibrationHelper* vibrationHelper) const
 {
-    numberBlockController.Construct(blocks, vibrationHelper);
-    nextBlockController.Construct(previews);
+    numberBlockController.Construct({pools.numberBlocks, pools.scoreFloaters, pools.comboFloaters}, vibrationHelper);
+    nextBlockController.Construct(pools.nextBlocks);
 }
 
 } // namespace brindo

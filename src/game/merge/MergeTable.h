@@ -9,6 +9,8 @@
 namespace brindo {
 
 class BoardTouchAreaController;
+class ComboFloaterController;
+class ScoreFloaterController;
 class GameObject;
 class MergeMatchController;
 class NextBlock;
@@ -32,8 +34,13 @@ struct MergeTable {
 
     // The objects under `world`; the pools come with Connect, once the scene's container has made them.
     static MergeTable Build(Transform& world);
-    void Connect(MemoryPool<NumberBlock>& blocks, MemoryPool<NextBlock>& previews,
-                 MMVibrationHelper* vibrationHelper) const;
+    struct Pools {
+        MemoryPool<NumberBlock>& numberBlocks;
+        MemoryPool<NextBlock>& nextBlocks;
+        MemoryPool<ScoreFloaterController>& scoreFloaters;
+        MemoryPool<ComboFloaterController>& comboFloaters;
+    };
+    void Connect(const Pools& pools, MMVibrationHelper* vibrationHelper) const;
 };
 
 } // namespace brindo

@@ -5,8 +5,10 @@
 #include "apphelpers/MMVibrationHelper.h"
 #include "game/GameMasterController.h"
 #include "game/merge/BoardTouchAreaController.h"
+#include "game/merge/ComboFloaterController.h"
 #include "game/merge/NextBlockController.h"
 #include "game/merge/NumberBlock.h"
+#include "game/merge/ScoreFloaterController.h"
 #include "game/rules/GameDefine.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/di/MemoryPool.h"
@@ -35,9 +37,11 @@ Vector2 SlideOf(eMergeDirect direct)
 
 } // namespace
 
-void NumberBlockController::Construct(MemoryPool<NumberBlock>& numberBlockPool, MMVibrationHelper* vibrationHelper)
+void NumberBlockController::Construct(const Pools& pools, MMVibrationHelper* vibrationHelper)
 {
-    _numberBlockPool = &numberBlockPool;
+    _numberBlockPool = &pools.numberBlocks;
+    _scoreFloaterPool = &pools.scoreFloaters;
+    _comboFloaterPool = &pools.comboFloaters;
     _vibrationHelper = vibrationHelper;
 }
 
@@ -135,6 +139,9 @@ Task<> NumberBlockController::CheckLinkAndNextNumber()
     }
     const ChainEnd end = _match->EndChain();
     DataHelper::ComboCount = end.comboCount;
+    if (ComboFloaterController* combo = _comboFloaterController.Get(); combo != nullptr && end.comboCount >= 1)
+        combo->SetScore(end.comboScore);
+    _comboFloaterController = {};
     _isTouchBlockActive = false;
     CreateNumberBlock();
 }
@@ -158,8 +165,7 @@ Task<> NumberBlockController::MergeStepAsync(MergeStep step)
     target.PlayAni(NumberBlock::eNumberBlockAniType::Merge);
     Haptic(true);
     co_await Delay(durationTerm);
-    Log::Verbose("numberBlockList", "SetMergeScore score: " + std::to_string(step.score));
-    if (step.comboScore > 0) AudioHelper::Play_Combo(step.comboCount);
+    if (!DataHelper::isGameOverFromPause) SetMergeScore(step, target.transform().position());
     target.PlayAni(NumberBlock::eNumberBlockAniType::Merge);
     if (step.intoLanded) {
         co_await DropBlocks(step.drops);
@@ -180,6 +186,34 @@ Task<> NumberBlockController::DropBlocks(const std::vector<BlockLowered>& lowere
     co_await Delay(GameDefine::MOVE_DOWN_DURATION_AFTER_MERGE);
     if (!DataHelper::isGameOverFromPause) Haptic(false);
 }
+
+void NumberBlockController::SetMergeScore(const MergeStep& step, Vector3 at)
+{
+    Log::Verbose("numberBlockList", "SetMergeScore score: " + std::to_string(step.score));
+    _match->ScoreMerge(step);
+    if (!step.partnerFromBelow) at.y += 1;
+    _scoreFloaterPool->Spawn().Spawn(*_scoreFloaterPool, *gameMasterController, at, ScoreTarget(), ScoreType::Merge,
+                                     step.score);
+    CheckCombo(step);
+}
+
+void NumberBlockController::CheckCombo(const MergeStep& step)
+{
+    Log::Verbose(TAG, "CheckCombo ComboCount: " + std::to_string(step.comboCount));
+    if (step.comboCount < 1) return;
+    AudioHelper::Play_Combo(step.comboCount);
+    Log::Verbose(TAG, "CheckCombo ComboCount: " + std::to_string(step.comboCount) +
+                          ", Score: " + std::to_string(_match->Score()));
+    if (ComboFloaterController* combo = _comboFloaterController.Get()) {
+        combo->AddValue(step.comboCount);
+        return;
+    }
+    ComboFloaterController& combo = _comboFloaterPool->Spawn();
+    combo.Spawn(*_comboFloaterPool, *gameMasterController, comboFloaterParent, ScoreTarget(), step.comboCount);
+    _comboFloaterController = Handle<ComboFloaterController>(&combo);
+}
+
+Vector3 NumberBlockController::ScoreTarget() const { return scoreTransform ? scoreTransform() : Vector3{0, 4.5f, 0}; }
 
 void NumberBlockController::CheatSetBlock(int x, int y, int number)
 {

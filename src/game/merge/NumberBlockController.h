@@ -7,15 +7,19 @@
 #pragma once
 
 #include "game/rules/MergeMatch.h"
+#include "platform/core/Math.h"
 #include "platform/core/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
+#include <functional>
 #include <vector>
 
 namespace brindo {
 
 class BoardTouchAreaController;
+class ComboFloaterController;
+class ScoreFloaterController;
 class GameMasterController;
 class GameObject;
 class MMVibrationHelper;
@@ -34,7 +38,17 @@ public:
     // Pause between the steps of a merge, in seconds.
     float durationTerm = 0.05f;
 
-    void Construct(MemoryPool<NumberBlock>& numberBlockPool, MMVibrationHelper* vibrationHelper);
+    // Where the combo text of a chain appears (world position).
+    Vector3 comboFloaterParent{0, 2.2f, 0};
+    // The world position of the score display, the flying texts' target.
+    std::function<Vector3()> scoreTransform;
+
+    struct Pools {
+        MemoryPool<NumberBlock>& numberBlocks;
+        MemoryPool<ScoreFloaterController>& scoreFloaters;
+        MemoryPool<ComboFloaterController>& comboFloaters;
+    };
+    void Construct(const Pools& pools, MMVibrationHelper* vibrationHelper);
 
     // Board start for the match: an empty board, touches off until a block falls.
     void Init(MergeMatch& match);
@@ -69,11 +83,17 @@ private:
     Task<> MergeStepAsync(MergeStep step);
     Task<> DropBlocks(const std::vector<BlockLowered>& lowered);
     void CheckActiveLimitWarning();
+    void SetMergeScore(const MergeStep& step, Vector3 at);
+    void CheckCombo(const MergeStep& step);
+    [[nodiscard]] Vector3 ScoreTarget() const;
     void Haptic(bool soft) const;
     [[nodiscard]] bool IsStopped() const;
 
     MergeMatch* _match = nullptr;
     MemoryPool<NumberBlock>* _numberBlockPool = nullptr;
+    MemoryPool<ScoreFloaterController>* _scoreFloaterPool = nullptr;
+    MemoryPool<ComboFloaterController>* _comboFloaterPool = nullptr;
+    Handle<ComboFloaterController> _comboFloaterController;
     MMVibrationHelper* _vibrationHelper = nullptr;
     std::vector<Handle<NumberBlock>> _numberBlockList;
     Handle<NumberBlock> _nowNumberBlock;

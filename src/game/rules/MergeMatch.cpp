@@ -64,9 +64,14 @@ std::optional<MergeStep> MergeMatch::NextMerge()
     std::optional<MergeStep> step = _board.NextMerge();
     if (!step) return step;
     Emit(MergeBlocksMerged{*step});
-    AddScore(step->score, ScoreType::Merge);
-    if (step->comboScore > 0) AddScore(step->comboScore, ScoreType::Combo);
     return step;
+}
+
+void MergeMatch::ScoreMerge(const MergeStep& step)
+{
+    if (IsEnded()) return;
+    AddScore(step.score, ScoreType::Merge);
+    if (step.comboScore > 0) AddScore(step.comboScore, ScoreType::Combo);
 }
 
 ChainEnd MergeMatch::EndChain()

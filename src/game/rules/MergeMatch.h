@@ -40,8 +40,11 @@ public:
     bool Drop();
     // Moves the falling block; its landing, which may ask for GameOver.
     std::optional<BlockLanded> Fall(float seconds);
-    // The next merge of the chain with its points (none once the chain or the match has ended).
+    // The next merge of the chain, applied to the board (none once the chain or the match has ended).
     std::optional<MergeStep> NextMerge();
+    // Counts the merge's points and its combo points (once its animation
+    // shows them); nothing once the match has ended.
+    void ScoreMerge(const MergeStep& step);
     // Ends the landing's chain: the 2048 bonus and the clear it asks for.
     ChainEnd EndChain();
     // Ends the match; `timeBonus` (added by the match driver) counts with a clear. Ignores an ending the match does not take.

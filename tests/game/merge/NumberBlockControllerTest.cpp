@@ -8,12 +8,14 @@
 #include "game/GameMasterController.h"
 #include "game/GameViewModel.h"
 #include "game/TimeManager.h"
+#include "game/merge/ComboFloaterController.h"
 #include "game/merge/MergeMatchController.h"
 #include "game/merge/MergeTable.h"
 #include "game/merge/NextBlock.h"
 #include "game/merge/NextBlockController.h"
 #include "game/merge/NumberBlock.h"
 #include "game/merge/NumberBlockController.h"
+#include "game/merge/ScoreFloaterController.h"
 #include "game/rules/GameDefine.h"
 #include "platform/device/Application.h"
 #include "platform/di/MemoryPool.h"
@@ -51,7 +53,7 @@ protected:
         camera = &cameraObject.AddComponent<Camera>();
         GameObject& world = GameObject::Create("World");
         table.emplace(MergeTable::Build(world.transform()));
-        table->Connect(blocks, previews, nullptr);
+        table->Connect({blocks, previews, scoreFloaters, comboFloaters}, nullptr);
 
         GameObject& masterObject = GameObject::Create("GameMaster");
         master = &masterObject.AddComponent<GameMasterController>();
@@ -105,6 +107,10 @@ protected:
     DiContainer container;
     MemoryPool<NumberBlock> blocks{container, &NumberBlock::Build, {.id = "NumberBlock", .initialSize = 10}};
     MemoryPool<NextBlock> previews{container, &NextBlock::Build, {.id = "NextBlock", .initialSize = 10}};
+    MemoryPool<ScoreFloaterController> scoreFloaters{
+        container, &ScoreFloaterController::Build, {.id = "ScoreFloater", .initialSize = 10}};
+    MemoryPool<ComboFloaterController> comboFloaters{
+        container, &ComboFloaterController::Build, {.id = "ComboFloater", .initialSize = 10}};
     TimeManager timeManager;
     GameViewModel gameViewModel;
     Camera* camera = nullptr;
@@ -165,10 +171,37 @@ TEST_F(NumberBlockControllerTest, a_landing_merges_its_partner_and_scores_the_me
     ASSERT_NE(merged, nullptr);
     EXPECT_EQ(merged->number, number * 2);
     EXPECT_EQ(gameViewModel.Score().Value(), number * 2 * GameDefine::MERGE_PER_BONUS);
+    // The merge points reach the displayed score with their flying text.
+    EXPECT_EQ(gameViewModel.ViewScore().Value(), 0);
+    EXPECT_EQ(scoreFloaters.NumActive(), 1);
+    Frames(60, FRAME);
     EXPECT_EQ(gameViewModel.ViewScore().Value(), gameViewModel.Score().Value());
+    EXPECT_EQ(scoreFloaters.NumActive(), 0);
     // The partner went back to its pool: the merged block and the new falling one remain.
     EXPECT_EQ(board().numberBlockList().size(), 2U);
     EXPECT_EQ(blocks.NumActive(), 2);
+}
+
+TEST_F(NumberBlockControllerTest, a_combo_shows_its_count_and_flies_its_points_at_the_end_of_the_chain)
+{
+    WaitEntry();
+    const int number = falling().number();
+    board().CheatSetBlock(1, 0, number);
+    board().CheatSetBlock(0, 0, number * 2);
+    TapColumn(1);
+    bool comboShown = false;
+    for (int i = 0; i < 120 && !comboShown; ++i) {
+        Frames(1, FRAME);
+        comboShown = comboFloaters.NumActive() == 1;
+    }
+    ASSERT_TRUE(comboShown);
+    WaitNextBlock();
+    const int merges = (number * 2 + number * 4) * GameDefine::MERGE_PER_BONUS;
+    EXPECT_EQ(gameViewModel.Score().Value(), merges + GameDefine::COMBO_PER_BONUS);
+    EXPECT_EQ(gameViewModel.GetScoreByType(ScoreType::Combo), GameDefine::COMBO_PER_BONUS);
+    Frames(120, FRAME);
+    EXPECT_EQ(comboFloaters.NumActive(), 0);
+    EXPECT_EQ(gameViewModel.ViewScore().Value(), gameViewModel.Score().Value());
 }
 
 TEST_F(NumberBlockControllerTest, a_block_resting_on_a_full_column_ends_the_match_with_game_over)
