@@ -20,7 +20,7 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Installer.h"
-#include "platform/di/MemoryPool.h"
+#include "game/CameraMemoryPool.h"
 #include "platform/di/SceneContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
@@ -128,10 +128,10 @@ void MergeTableScene::Build()
 
     DiContainer& container = context.Container();
     table.Connect(
-        {container.Resolve<MemoryPool<NumberBlock>>(GamePrefabPoolInstaller::NUMBER_BLOCK_POOL_ID),
-         container.Resolve<MemoryPool<NextBlock>>(GamePrefabPoolInstaller::NEXT_BLOCK_POOL_ID),
-         container.Resolve<MemoryPool<ScoreFloaterController>>(GamePrefabPoolInstaller::SCORE_FLOATER_POOL_ID),
-         container.Resolve<MemoryPool<ComboFloaterController>>(GamePrefabPoolInstaller::COMBO_FLOATER_POOL_ID)},
+        {container.Resolve<CameraMemoryPool<NumberBlock>>(GamePrefabPoolInstaller::NUMBER_BLOCK_POOL_ID),
+         container.Resolve<CameraMemoryPool<NextBlock>>(GamePrefabPoolInstaller::NEXT_BLOCK_POOL_ID),
+         container.Resolve<CameraMemoryPool<ScoreFloaterController>>(GamePrefabPoolInstaller::SCORE_FLOATER_POOL_ID),
+         container.Resolve<CameraMemoryPool<ComboFloaterController>>(GamePrefabPoolInstaller::COMBO_FLOATER_POOL_ID)},
         &haptics);
     table.numberBlockController.scoreTransform = [&status] { return UIToWorld(status.rectTransform()); };
     auto& touchEffects = container.Resolve<EffectParticlePool>(EffectParticlePool::TOUCH_EFFECT_POOL_ID);

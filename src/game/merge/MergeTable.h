@@ -20,7 +20,7 @@ class NumberBlockController;
 class MMVibrationHelper;
 class Transform;
 template <typename T>
-class MemoryPool;
+class CameraMemoryPool;
 
 struct MergeTable {
     // World position of the board's bottom-left cell centre.
@@ -35,10 +35,10 @@ struct MergeTable {
     // The objects under `world`; the pools come with Connect, once the scene's container has made them.
     static MergeTable Build(Transform& world);
     struct Pools {
-        MemoryPool<NumberBlock>& numberBlocks;
-        MemoryPool<NextBlock>& nextBlocks;
-        MemoryPool<ScoreFloaterController>& scoreFloaters;
-        MemoryPool<ComboFloaterController>& comboFloaters;
+        CameraMemoryPool<NumberBlock>& numberBlocks;
+        CameraMemoryPool<NextBlock>& nextBlocks;
+        CameraMemoryPool<ScoreFloaterController>& scoreFloaters;
+        CameraMemoryPool<ComboFloaterController>& comboFloaters;
     };
     void Connect(const Pools& pools, MMVibrationHelper* vibrationHelper) const;
 };

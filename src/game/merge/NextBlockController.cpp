@@ -4,8 +4,9 @@
 #include "game/rules/GameDefine.h"
 #include "game/rules/MergeMatch.h"
 #include "platform/async/FrameAwaitables.h"
-#include "platform/di/MemoryPool.h"
+#include "game/CameraMemoryPool.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
 
 #include <algorithm>
 
@@ -17,6 +18,7 @@ constexpr float PREVIEW_START_INTERVAL = 0.2f;
 void NextBlockController::Init(const MergeMatch& match)
 {
     _match = &match;
+    _nextBlockPool->SetCamera(Camera::GAME_CAMERA_TAG, Camera::GAME_CAMERA_TAG);
     GameDefine::NEXT_BLOCK_VIEW_COUNT = std::min(GameDefine::NEXT_BLOCK_VIEW_COUNT, SlotCount());
     _nextBlockIndex = 0;
     DespawnAll();

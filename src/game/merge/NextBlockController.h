@@ -16,7 +16,7 @@ namespace brindo {
 class MergeMatch;
 class NextBlock;
 template <typename T>
-class MemoryPool;
+class CameraMemoryPool;
 
 class NextBlockController : public Component {
 public:
@@ -25,7 +25,7 @@ public:
     std::vector<float> arrNextNumberBlockScale{0.8f, 0.6f, 0.4f};
     std::vector<float> arrNextNumberBlockAlpha{1.0f, 0.6f, 0.4f};
 
-    void Construct(MemoryPool<NextBlock>& nextBlockPool) { _nextBlockPool = &nextBlockPool; }
+    void Construct(CameraMemoryPool<NextBlock>& nextBlockPool) { _nextBlockPool = &nextBlockPool; }
 
     // Board start: lowers NEXT_BLOCK_VIEW_COUNT to the slots there are and shows the first previews.
     void Init(const MergeMatch& match);
@@ -43,7 +43,7 @@ private:
     [[nodiscard]] int SlotCount() const;
 
     const MergeMatch* _match = nullptr;
-    MemoryPool<NextBlock>* _nextBlockPool = nullptr;
+    CameraMemoryPool<NextBlock>* _nextBlockPool = nullptr;
     std::vector<Handle<NextBlock>> _nextNumberBlockList;
     int _nextBlockIndex = 0;
     bool _isCreating = false;

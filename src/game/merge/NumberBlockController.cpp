@@ -11,9 +11,10 @@
 #include "game/merge/ScoreFloaterController.h"
 #include "game/rules/GameDefine.h"
 #include "platform/async/FrameAwaitables.h"
-#include "platform/di/MemoryPool.h"
+#include "game/CameraMemoryPool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Camera.h"
 #include "toolkit/Log.h"
 
 #include <string>
@@ -48,6 +49,7 @@ void NumberBlockController::Construct(const Pools& pools, MMVibrationHelper* vib
 void NumberBlockController::Init(MergeMatch& match)
 {
     _match = &match;
+    _numberBlockPool->SetCamera(Camera::GAME_CAMERA_TAG, Camera::GAME_CAMERA_TAG);
     SetGameOver(false);
     DataHelper::blockDownOrderIndex = 0;
     _isActiveTouchArea = false;
@@ -55,6 +57,13 @@ void NumberBlockController::Init(MergeMatch& match)
     if (boardTouchAreaController != nullptr) boardTouchAreaController->Init(*this);
     ClearNumberBlockList();
     CheckActiveLimitWarning();
+}
+
+void NumberBlockController::StartBlock()
+{
+    _scoreFloaterPool->SetCamera(Camera::GAME_CAMERA_TAG, Camera::UI_CAMERA_TAG);
+    _comboFloaterPool->SetCamera(Camera::GAME_CAMERA_TAG, Camera::UI_CAMERA_TAG);
+    CreateNumberBlock();
 }
 
 void NumberBlockController::CreateNumberBlock()
@@ -192,8 +201,8 @@ void NumberBlockController::SetMergeScore(const MergeStep& step, Vector3 at)
     Log::Verbose("numberBlockList", "SetMergeScore score: " + std::to_string(step.score));
     _match->ScoreMerge(step);
     if (!step.partnerFromBelow) at.y += 1;
-    _scoreFloaterPool->Spawn().Spawn(*_scoreFloaterPool, *gameMasterController, at, ScoreTarget(), ScoreType::Merge,
-                                     step.score);
+    _scoreFloaterPool->Spawn().Spawn(*_scoreFloaterPool, *gameMasterController, _scoreFloaterPool->ConvertPosition(at),
+                                     ScoreTarget(), ScoreType::Merge, step.score);
     CheckCombo(step);
 }
 
@@ -209,7 +218,8 @@ void NumberBlockController::CheckCombo(const MergeStep& step)
         return;
     }
     ComboFloaterController& combo = _comboFloaterPool->Spawn();
-    combo.Spawn(*_comboFloaterPool, *gameMasterController, comboFloaterParent, ScoreTarget(), step.comboCount);
+    combo.Spawn(*_comboFloaterPool, *gameMasterController, _comboFloaterPool->ConvertPosition(comboFloaterParent),
+                ScoreTarget(), step.comboCount);
     _comboFloaterController = Handle<ComboFloaterController>(&combo);
 }
 

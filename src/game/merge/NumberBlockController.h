@@ -26,7 +26,7 @@ class MMVibrationHelper;
 class NextBlockController;
 class NumberBlock;
 template <typename T>
-class MemoryPool;
+class CameraMemoryPool;
 
 class NumberBlockController : public Component {
 public:
@@ -44,16 +44,17 @@ public:
     std::function<Vector3()> scoreTransform;
 
     struct Pools {
-        MemoryPool<NumberBlock>& numberBlocks;
-        MemoryPool<ScoreFloaterController>& scoreFloaters;
-        MemoryPool<ComboFloaterController>& comboFloaters;
+        CameraMemoryPool<NumberBlock>& numberBlocks;
+        CameraMemoryPool<ScoreFloaterController>& scoreFloaters;
+        CameraMemoryPool<ComboFloaterController>& comboFloaters;
     };
     void Construct(const Pools& pools, MMVibrationHelper* vibrationHelper);
 
     // Board start for the match: an empty board, touches off until a block falls.
     void Init(MergeMatch& match);
-    // The first block.
-    void StartBlock() { CreateNumberBlock(); }
+    // The flying texts' positions go from the game camera to the interface
+    // camera (the same one while the interface has none of its own); the first block.
+    void StartBlock();
     // The next falling block (none once the match has ended).
     void CreateNumberBlock();
     // Steers the falling block to the column; false when the way is blocked.
@@ -90,9 +91,9 @@ private:
     [[nodiscard]] bool IsStopped() const;
 
     MergeMatch* _match = nullptr;
-    MemoryPool<NumberBlock>* _numberBlockPool = nullptr;
-    MemoryPool<ScoreFloaterController>* _scoreFloaterPool = nullptr;
-    MemoryPool<ComboFloaterController>* _comboFloaterPool = nullptr;
+    CameraMemoryPool<NumberBlock>* _numberBlockPool = nullptr;
+    CameraMemoryPool<ScoreFloaterController>* _scoreFloaterPool = nullptr;
+    CameraMemoryPool<ComboFloaterController>* _comboFloaterPool = nullptr;
     Handle<ComboFloaterController> _comboFloaterController;
     MMVibrationHelper* _vibrationHelper = nullptr;
     std::vector<Handle<NumberBlock>> _numberBlockList;

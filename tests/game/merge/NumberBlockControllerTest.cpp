@@ -18,7 +18,7 @@
 #include "game/merge/ScoreFloaterController.h"
 #include "game/rules/GameDefine.h"
 #include "platform/device/Application.h"
-#include "platform/di/MemoryPool.h"
+#include "game/CameraMemoryPool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "storage/BundleSystem.h"
@@ -105,11 +105,11 @@ protected:
     const std::filesystem::path dataFolder =
         std::filesystem::temp_directory_path() / ("brindo-merge-" + std::to_string(::getpid()));
     DiContainer container;
-    MemoryPool<NumberBlock> blocks{container, &NumberBlock::Build, {.id = "NumberBlock", .initialSize = 10}};
-    MemoryPool<NextBlock> previews{container, &NextBlock::Build, {.id = "NextBlock", .initialSize = 10}};
-    MemoryPool<ScoreFloaterController> scoreFloaters{
+    CameraMemoryPool<NumberBlock> blocks{container, &NumberBlock::Build, {.id = "NumberBlock", .initialSize = 10}};
+    CameraMemoryPool<NextBlock> previews{container, &NextBlock::Build, {.id = "NextBlock", .initialSize = 10}};
+    CameraMemoryPool<ScoreFloaterController> scoreFloaters{
         container, &ScoreFloaterController::Build, {.id = "ScoreFloater", .initialSize = 10}};
-    MemoryPool<ComboFloaterController> comboFloaters{
+    CameraMemoryPool<ComboFloaterController> comboFloaters{
         container, &ComboFloaterController::Build, {.id = "ComboFloater", .initialSize = 10}};
     TimeManager timeManager;
     GameViewModel gameViewModel;
@@ -129,6 +129,8 @@ TEST_F(NumberBlockControllerTest, a_block_enters_above_the_start_column_and_fall
     Frames(60, FRAME);  // one second at half a cell per second
     EXPECT_NEAR(falling().transform().localPosition().y, 4.5f, 0.05f);
     EXPECT_EQ(falling().number(), match().numbers().At(0));
+    // Pooled instances are named after their number in the pool.
+    EXPECT_EQ(falling().gameObject().name(), "NumberBlock 001");
 }
 
 TEST_F(NumberBlockControllerTest, previews_show_the_three_numbers_after_the_falling_one)
