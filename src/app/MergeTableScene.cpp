@@ -1,13 +1,11 @@
 #include "app/MergeTableScene.h"
 
 #include "app/MergeTablePage.h"
+#include "app/TableParts.h"
 #include "apphelpers/MMVibrationHelper.h"
-#include "apphelpers/MMVibrationPatternSet.h"
 #include "apphelpers/Palette.h"
 #include "game/EffectParticlePool.h"
 #include "game/GameMasterController.h"
-#include "game/GameViewModel.h"
-#include "game/TimeManager.h"
 #include "game/merge/ComboFloaterController.h"
 #include "game/merge/MergeMatchController.h"
 #include "game/merge/MergeTable.h"
@@ -15,11 +13,7 @@
 #include "game/merge/NumberBlock.h"
 #include "game/merge/NumberBlockController.h"
 #include "game/merge/ScoreFloaterController.h"
-#include "platform/core/AssetPaths.h"
 #include "platform/di/DiContainer.h"
-#include "platform/di/IDisposable.h"
-#include "platform/di/IInitializable.h"
-#include "platform/di/Installer.h"
 #include "game/CameraMemoryPool.h"
 #include "platform/di/SceneContext.h"
 #include "platform/engine/GameObject.h"
@@ -38,45 +32,6 @@
 namespace brindo {
 namespace {
 
-constexpr float STATUS_HEIGHT = 110;
-
-// The bindings of one match: the clock, the score model and haptics.
-class MergeTableInstaller final : public Installer {
-public:
-    explicit MergeTableInstaller(MMVibrationHelper& haptics) : _haptics(haptics) {}
-
-    void InstallBindings() override
-    {
-        DiContainer& container = Container();
-        container.Bind<GameMasterController::Settings>().FromValue({});
-        container.Bind<TimeManager>().AsSingle();
-        container.Bind<GameViewModel, IInitializable, IDisposable>().AsSingle();
-        container.Bind<MMVibrationHelper>().FromInstance(_haptics);
-    }
-
-private:
-    MMVibrationHelper& _haptics;
-};
-
-void CreateGameCamera()
-{
-    GameObject& cameraObject = GameObject::Create("GameCamera");
-    cameraObject.SetTag(Camera::GAME_CAMERA_TAG);
-    cameraObject.AddComponent<Camera>().backgroundColor = Palette::CREAM;
-}
-
-Text& CreateStatusLine(RectTransform& screen)
-{
-    Image& bar = UIFactory::CreateImage("StatusBar", screen, Sprites::Load("UI/score_panel"));
-    bar.type = ImageType::Sliced;
-    bar.rectTransform().Place({0.5f, 1}, {1040, STATUS_HEIGHT - 10}, {0, -6});
-    Text& status = UIFactory::CreateText("Status", bar.rectTransform(), "", 44);
-    status.color = Color::White();
-    status.alignment = TextAnchor::MiddleCenter;
-    status.rectTransform().Stretch();
-    return status;
-}
-
 // The world point under the centre of an interface element, seen through the game camera.
 Vector3 UIToWorld(const RectTransform& element)
 {
@@ -93,18 +48,14 @@ Vector3 UIToWorld(const RectTransform& element)
 
 void MergeTableScene::Build()
 {
-    CreateGameCamera();
+    CreateTableCamera();
     SceneContext& context = SceneContext::Create(NAME);
     Transform& root = context.transform();
 
-    auto& haptics = GameObject::Create("Haptics", &root).AddComponent<MMVibrationHelper>();
-    haptics.Construct(std::make_shared<const MMVibrationPatternSet>(MMVibrationPatternSet::Load(AssetsRoot() / "haptics")));
-
-    GameObject& canvas = UIFactory::CreateCanvas("GameCanvas", 0);
-    canvas.transform().SetParent(&root, false);
-    RectTransform& screen = UIFactory::CreateRect("Screen", canvas.transform());
-    screen.Stretch();
-    Text& status = CreateStatusLine(screen);
+    MMVibrationHelper& haptics = CreateTableHaptics(root);
+    RectTransform& screen = CreateTableScreen(root);
+    GameObject& canvas = screen.parent()->gameObject();
+    Text& status = CreateTableStatusLine(screen);
     // The result card over the board; the page shows it when the match ends.
     Image& card = UIFactory::CreateImage("ResultCard", screen, Sprites::Load("UI/panel"));
     card.type = ImageType::Sliced;
@@ -122,7 +73,7 @@ void MergeTableScene::Build()
     auto& gameMaster = GameObject::Create("GameMaster", &root).AddComponent<GameMasterController>();
     gameMaster.gameMode = &table.mergeMatchController;
 
-    context.AddInstaller(std::make_shared<MergeTableInstaller>(haptics));
+    context.AddInstaller(std::make_shared<TableInstaller>(haptics));
     context.AddInstaller(std::make_shared<GamePrefabPoolInstaller>());
     context.Run();
 
