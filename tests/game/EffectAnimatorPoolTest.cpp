@@ -31,10 +31,8 @@ GameObject& BuildFlash(Transform& parent)
 
 class EffectAnimatorPoolTest : public brindo::testing::EngineTest {
 protected:
-    Transform& group = GameObject::Create("Effects").transform();
     DiContainer container;
-    EffectAnimatorPool pool{container, [this](Transform&) -> GameObject& { return BuildFlash(group); },
-                            {.id = "Flash", .initialSize = 2}};
+    EffectAnimatorPool pool{container, &BuildFlash, {.id = "Flash", .initialSize = 2}};
 };
 
 TEST_F(EffectAnimatorPoolTest, an_effect_completes_after_its_animation_and_returns_to_the_pool)
