@@ -8,6 +8,7 @@
 #include "game/GameMasterController.h"
 #include "game/merge/ComboFloaterController.h"
 #include "game/merge/MergeMatchController.h"
+#include "game/merge/MergeToMaxNumberFloaterController.h"
 #include "game/merge/MergeTable.h"
 #include "game/merge/NextBlock.h"
 #include "game/merge/NumberBlock.h"
@@ -85,6 +86,7 @@ void MergeTableScene::Build()
          container.Resolve<CameraMemoryPool<ComboFloaterController>>(GamePrefabPoolInstaller::COMBO_FLOATER_POOL_ID)},
         &haptics);
     table.numberBlockController.scoreTransform = [&status] { return UIToWorld(status.rectTransform()); };
+    table.mergeToMaxNumberFloater.scoreTransform = table.numberBlockController.scoreTransform;
     auto& touchEffects = container.Resolve<EffectParticlePool>(EffectParticlePool::TOUCH_EFFECT_POOL_ID);
     gameMaster.SetTouchEffectSpawner([&touchEffects](Vector3 position) { touchEffects.Spawn(position); });
     canvas.AddComponent<MergeTablePage>().Construct({gameMaster, status, result, newMatch});

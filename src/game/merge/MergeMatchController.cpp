@@ -2,6 +2,7 @@
 
 #include "game/GameMasterController.h"
 #include "game/SkillzRandomHelper.h"
+#include "game/merge/MergeToMaxNumberFloaterController.h"
 #include "game/merge/NextBlockController.h"
 #include "game/merge/NumberBlockController.h"
 #include "platform/rx/MessageBroker.h"
@@ -31,6 +32,7 @@ void MergeMatchController::NewGame(GameMasterController& driver)
     numberBlockController->gameMasterController = &driver;
     numberBlockController->Init(*_match);
     if (nextBlockController != nullptr) nextBlockController->Init(*_match);
+    if (mergeToMaxNumberFloater != nullptr) mergeToMaxNumberFloater->Init(driver);
 }
 
 void MergeMatchController::OnRunGame() { numberBlockController->StartBlock(); }
@@ -45,9 +47,12 @@ void MergeMatchController::OnMatchEvent(const MergeMatchEvent& event)
     std::visit([](const auto& happened) { MessageBroker::Default().Publish(happened); }, event);
     if (const auto* score = std::get_if<ScoreAdded>(&event)) {
         _gameMasterController->AddScore(score->score, score->type);
-        // Merge and combo points reach the displayed score with their flying texts.
-        if (score->type != ScoreType::Merge && score->type != ScoreType::Combo)
+        // Merge, combo and 2048 points reach the displayed score with their flying texts.
+        if (score->type == ScoreType::Make2048 && mergeToMaxNumberFloater != nullptr) {
+            mergeToMaxNumberFloater->Play();
+        } else if (score->type != ScoreType::Merge && score->type != ScoreType::Combo) {
             _gameMasterController->AddViewScore(score->score);
+        }
     } else if (const auto* ending = std::get_if<MergeEndingAsked>(&event)) {
         _gameMasterController->FlushGameOverReason(ending->reason);
     }

@@ -14,6 +14,7 @@
 
 namespace brindo {
 
+class MergeToMaxNumberFloaterController;
 class NextBlockController;
 class NumberBlockController;
 
@@ -22,6 +23,8 @@ public:
     // Set in the scene.
     NumberBlockController* numberBlockController = nullptr;
     NextBlockController* nextBlockController = nullptr;
+    // Shows the 2048 bonus and adds it to the displayed score (optional).
+    MergeToMaxNumberFloaterController* mergeToMaxNumberFloater = nullptr;
 
     void NewGame(GameMasterController& driver) override;
     void OnRunGame() override;

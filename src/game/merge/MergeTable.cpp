@@ -4,6 +4,7 @@
 #include "game/merge/BoardTouchArea.h"
 #include "game/merge/BoardTouchAreaController.h"
 #include "game/merge/MergeMatchController.h"
+#include "game/merge/MergeToMaxNumberFloaterController.h"
 #include "game/merge/NextBlockController.h"
 #include "game/merge/NumberBlockController.h"
 #include "game/rules/GameDefine.h"
@@ -66,7 +67,10 @@ MergeTable MergeTable::Build(Transform& world)
     auto& mode = boardObject.AddComponent<MergeMatchController>();
     mode.numberBlockController = &numberBlocks;
     mode.nextBlockController = &next;
-    return {numberBlocks, touchAreas, next, mode, warning};
+    auto& bonus = MergeToMaxNumberFloaterController::Build(board);
+    bonus.transform().SetLocalPosition({(static_cast<float>(columns) - 1) * 0.5f, static_cast<float>(rows) * 0.5f, 0});
+    mode.mergeToMaxNumberFloater = &bonus;
+    return {numberBlocks, touchAreas, next, mode, bonus, warning};
 }
 
 void MergeTable::Connect(const Pools& pools, MMVibrationHelper* vibrationHelper) const

@@ -13,6 +13,7 @@ class ComboFloaterController;
 class ScoreFloaterController;
 class GameObject;
 class MergeMatchController;
+class MergeToMaxNumberFloaterController;
 class NextBlock;
 class NextBlockController;
 class NumberBlock;
@@ -30,6 +31,7 @@ struct MergeTable {
     BoardTouchAreaController& boardTouchAreaController;
     NextBlockController& nextBlockController;
     MergeMatchController& mergeMatchController;
+    MergeToMaxNumberFloaterController& mergeToMaxNumberFloater;
     GameObject& limitWarning;
 
     // The objects under `world`; the pools come with Connect, once the scene's container has made them.

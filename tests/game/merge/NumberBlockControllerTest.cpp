@@ -11,6 +11,7 @@
 #include "game/merge/ComboFloaterController.h"
 #include "game/merge/MergeMatchController.h"
 #include "game/merge/MergeTable.h"
+#include "game/merge/MergeToMaxNumberFloaterController.h"
 #include "game/merge/NextBlock.h"
 #include "game/merge/NextBlockController.h"
 #include "game/merge/NumberBlock.h"
@@ -204,6 +205,23 @@ TEST_F(NumberBlockControllerTest, a_combo_shows_its_count_and_flies_its_points_a
     Frames(120, FRAME);
     EXPECT_EQ(comboFloaters.NumActive(), 0);
     EXPECT_EQ(gameViewModel.ViewScore().Value(), gameViewModel.Score().Value());
+}
+
+TEST_F(NumberBlockControllerTest, a_2048_clears_the_match_and_its_bonus_text_reaches_the_displayed_score)
+{
+    WaitEntry();
+    board().CheatSetBlock(0, 0, 1024);
+    board().CheatSetBlock(1, 0, 1024);
+    TapColumn(4);
+    WaitNextBlock();
+    EXPECT_EQ(master->GameOver().Value(), GameOverReason::Clear);
+    EXPECT_EQ(gameViewModel.GetScoreByType(ScoreType::Make2048), GameDefine::MAX_BLOCK_NUMBER_BONUS);
+    EXPECT_TRUE(table->mergeToMaxNumberFloater.gameObject().activeSelf());
+    Frames(120, FRAME);
+    EXPECT_TRUE(table->mergeToMaxNumberFloater.isCompleteMake2048Ani());
+    EXPECT_FALSE(table->mergeToMaxNumberFloater.gameObject().activeSelf());
+    EXPECT_EQ(gameViewModel.ViewScore().Value(),
+              gameViewModel.Score().Value() - gameViewModel.GetScoreByType(ScoreType::Time));
 }
 
 TEST_F(NumberBlockControllerTest, a_block_resting_on_a_full_column_ends_the_match_with_game_over)
