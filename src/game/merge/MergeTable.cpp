@@ -63,6 +63,8 @@ MergeTable MergeTable::Build(Transform& world)
     numberBlocks.boardTouchAreaController = &touchAreas;
     numberBlocks.nextBlockController = &next;
     numberBlocks.limitWarningTransform = &warning;
+    // Above the board's left half, clear of the entering block and the previews.
+    numberBlocks.comboFloaterParent = {BOARD_ORIGIN.x + 0.9f, BOARD_ORIGIN.y + static_cast<float>(rows) + 1.6f, 0};
 
     auto& mode = boardObject.AddComponent<MergeMatchController>();
     mode.numberBlockController = &numberBlocks;

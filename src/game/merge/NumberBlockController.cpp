@@ -61,8 +61,11 @@ void NumberBlockController::Init(MergeMatch& match)
 
 void NumberBlockController::StartBlock()
 {
-    _scoreFloaterPool->SetCamera(Camera::GAME_CAMERA_TAG, Camera::UI_CAMERA_TAG);
-    _comboFloaterPool->SetCamera(Camera::GAME_CAMERA_TAG, Camera::UI_CAMERA_TAG);
+    // NOTE: the flying texts are world texts drawn through the game camera,
+    // so their positions stay in its world (the interface camera's world
+    // would put them elsewhere on the screen).
+    _scoreFloaterPool->SetCamera(Camera::GAME_CAMERA_TAG, Camera::GAME_CAMERA_TAG);
+    _comboFloaterPool->SetCamera(Camera::GAME_CAMERA_TAG, Camera::GAME_CAMERA_TAG);
     CreateNumberBlock();
 }
 

@@ -52,8 +52,7 @@ public:
 
     // Board start for the match: an empty board, touches off until a block falls.
     void Init(MergeMatch& match);
-    // The flying texts' positions go from the game camera to the interface
-    // camera (the same one while the interface has none of its own); the first block.
+    // The flying texts' cameras; the first block.
     void StartBlock();
     // The next falling block (none once the match has ended).
     void CreateNumberBlock();
