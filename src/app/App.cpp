@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/DiceTableScene.h"
+#include "app/MergeTableScene.h"
 #include "app/GalleryScene.h"
 #include "app/GameRuntime.h"
 #include "app/MatchMoveRecorder.h"
@@ -51,6 +52,7 @@ void RegisterScenes(SceneManager& scenes)
     GameScenes::Register(scenes);
     scenes.Register(GalleryScene::NAME, &GalleryScene::Build);
     scenes.Register(DiceTableScene::NAME, &DiceTableScene::Build);
+    scenes.Register(MergeTableScene::NAME, &MergeTableScene::Build);
     NavigationLabScene::Register(scenes);
     TreeNavigationLabScene::Register(scenes);
 }

@@ -1,6 +1,7 @@
 #include "app/DiceTablePage.h"
 
 #include "app/DiceTableScene.h"
+#include "app/TableClock.h"
 #include "apphelpers/AudioHelper.h"
 #include "apphelpers/DataHelper.h"
 #include "game/rules/DiceMatch.h"
@@ -16,22 +17,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-#include <cmath>
-#include <cstdio>
+#include <algorithm>
+
 
 namespace brindo {
-namespace {
-
-std::string Clock(float seconds)
-{
-    const int tenths = static_cast<int>(std::ceil(seconds * 10));
-    char text[16];
-    std::snprintf(text, sizeof text, "%d:%02d.%d", tenths / 600, tenths / 10 % 60, tenths % 10);
-    return text;
-}
-
-} // namespace
-
 void DiceTablePage::Construct(const Parts& parts)
 {
     _gameMaster = &parts.gameMaster;
@@ -65,7 +54,7 @@ void DiceTablePage::Update()
 {
     const DiceMatch* match = _dice->match();
     const int turn = std::min((match != nullptr ? match->Turn() : 0) + 1, GameDefine::MAX_TURN_COUNT);
-    _status->text = Clock(_gameMaster->timeManager().LeftTime()) + "   score " +
+    _status->text = TableClock(_gameMaster->timeManager().LeftTime()) + "   score " +
                     std::to_string(_gameMaster->gameViewModel().ViewScore().Value()) + "   turn " +
                     std::to_string(turn) + "/" + std::to_string(GameDefine::MAX_TURN_COUNT);
 }

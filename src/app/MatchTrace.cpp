@@ -3,6 +3,7 @@
 #include "app/TraceWriter.h"
 #include "game/ScoreMessage.h"
 #include "game/rules/DiceMatchEvents.h"
+#include "game/rules/MergeMatchEvents.h"
 #include "platform/rx/MessageBroker.h"
 #include "screens/ResultMessages.h"
 
@@ -41,6 +42,7 @@ MatchTrace::MatchTrace()
         TraceWriter::Write("write",
                            {{"row", static_cast<int>(written.row)}, {"points", written.points}, {"bonus", written.bonus}});
     }));
+    TraceMergeBoard();
     _subscriptions.push_back(Trace<ScoreMessage>([](const ScoreMessage& score) {
         TraceWriter::Write("score", {{"score", score.Score}, {"type", static_cast<int>(score.Type)}});
     }));
@@ -57,6 +59,36 @@ MatchTrace::MatchTrace()
     }));
     _subscriptions.push_back(Trace<ScoreSubmitMessage>([](const ScoreSubmitMessage& submit) {
         TraceWriter::Write("submit", {{"score", submit.score}, {"attempt", submit.attempt}});
+    }));
+}
+
+void MatchTrace::TraceMergeBoard()
+{
+    _subscriptions.push_back(Trace<MergeBlockCreated>([](const MergeBlockCreated& created) {
+        TraceWriter::Write("block", {{"index", created.index}, {"number", created.number}});
+    }));
+    _subscriptions.push_back(Trace<MergeBlockSteered>([](const MergeBlockSteered& steered) {
+        TraceWriter::Write("steer", {{"column", steered.column}});
+    }));
+    _subscriptions.push_back(Trace<MergeBlockDropped>([](const MergeBlockDropped& dropped) {
+        TraceWriter::Write("drop", {{"column", dropped.column}});
+    }));
+    _subscriptions.push_back(Trace<MergeBlockLanded>([](const MergeBlockLanded& landed) {
+        TraceWriter::Write("land", {{"column", landed.landed.x},
+                                    {"row", landed.landed.y},
+                                    {"number", landed.number},
+                                    {"full", landed.landed.gameOver}});
+    }));
+    _subscriptions.push_back(Trace<MergeBlocksMerged>([](const MergeBlocksMerged& merged) {
+        TraceWriter::Write("merge", {{"column", merged.step.x},
+                                     {"row", merged.step.y},
+                                     {"number", merged.step.number},
+                                     {"partners", merged.step.partners.size()},
+                                     {"points", merged.step.score}});
+    }));
+    _subscriptions.push_back(Trace<MergeChainEnded>([](const MergeChainEnded& ended) {
+        if (ended.end.comboCount >= 1)
+            TraceWriter::Write("combo", {{"count", ended.end.comboCount}, {"points", ended.end.comboScore}});
     }));
 }
 

@@ -33,6 +33,7 @@ void SpriteAnimator::Play(std::string_view stateName)
     _current = static_cast<int>(found - _states.begin());
     _frame = 0;
     _elapsed = 0;
+    _finished = false;
     ShowFrame();
 }
 
@@ -57,6 +58,7 @@ void SpriteAnimator::Update()
             _frame = 0;
         } else {
             _elapsed = 0;
+            _finished = true;
             break;
         }
     }

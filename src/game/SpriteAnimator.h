@@ -36,6 +36,8 @@ public:
     // The state playing now, empty before the first Play.
     [[nodiscard]] std::string_view currentState() const;
     [[nodiscard]] int currentFrame() const { return _frame; }
+    // A state played once has shown its last frame for a frame's time: the animation has left it.
+    [[nodiscard]] bool IsFinished() const { return _finished; }
 
     void Awake() override;
     void Update() override;
@@ -47,6 +49,7 @@ private:
     int _current = -1;
     int _frame = 0;
     float _elapsed = 0;
+    bool _finished = false;
 };
 
 } // namespace brindo

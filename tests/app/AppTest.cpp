@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "game/rules/GameDefine.h"
 #include "platform/core/Debug.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,32 @@ TEST_F(AppTest, AScriptOfKeysAloneTravelsTheWholeRoadAndThePopupsOfTheTitle)
     EXPECT_EQ(TraceEvents(options.trace, "write").size(), 13u);
     EXPECT_EQ(TraceEvents(options.trace, "end").size(), 1u);
     EXPECT_EQ(TraceEvents(options.trace, "submit").size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(screenshot));
+}
+
+TEST_F(AppTest, AScriptedMatchOnTheMergeTableFillsTheBoardWithATraceThatAddsUp)
+{
+    const auto screenshot = folder / "merge.png";
+    Options options = HeadlessOptions("MergeTable");
+    options.frames = 20000;
+    options.fixedDeltaTime = 0.016f;
+    options.script = WriteScript(StoredScript("mergetable-match.txt", screenshot));
+    options.trace = (folder / "merge.jsonl").string();
+    ASSERT_EQ(App(options).Run(), 0);
+
+    long scored = 0;
+    for (const auto& score : TraceEvents(options.trace, "score")) scored += score["score"].get<long>();
+    for (const auto& merge : TraceEvents(options.trace, "merge"))
+        EXPECT_EQ(merge["points"].get<int>(), merge["number"].get<int>() * GameDefine::MERGE_PER_BONUS);
+    const auto blocks = TraceEvents(options.trace, "block");
+    const auto landings = TraceEvents(options.trace, "land");
+    EXPECT_EQ(blocks.size(), landings.size());
+    ASSERT_FALSE(landings.empty());
+    EXPECT_TRUE(landings.back()["full"].get<bool>());
+    const auto ends = TraceEvents(options.trace, "end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["reason"], "GameOver");
+    EXPECT_EQ(ends[0]["score"].get<long>(), scored);
     EXPECT_TRUE(std::filesystem::exists(screenshot));
 }
 

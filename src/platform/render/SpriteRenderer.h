@@ -32,7 +32,7 @@ public:
     // The world-space corners: bottom-left, top-left, top-right, bottom-right.
     [[nodiscard]] std::array<Vector3, 4> WorldCorners() const;
 
-    void AppendTo(DrawList& list, const Camera& camera) const;
+    virtual void AppendTo(DrawList& list, const Camera& camera) const;
 
     // The enabled renderers in drawing order.
     [[nodiscard]] static std::vector<SpriteRenderer*> InDrawingOrder();
