@@ -12,8 +12,14 @@ DrawSystem::DrawSystem(Renderer& renderer, DrawSchedule schedule) : _renderer(re
 void DrawSystem::OnFrame(FramePhase phase)
 {
     if (phase != FramePhase::EndOfFrame || _schedule != DrawSchedule::EveryFrame) return;
-    RenderNow();
+    const Color background = Build(_list);
+    if (_presented.Matches(_list, background)) {
+        ++_unchangedFrames;
+        return;
+    }
+    _renderer.Render(_list, background);
     _renderer.Present();
+    _presented.Record(_list, background);
 }
 
 Color DrawSystem::Build(DrawList& list)
