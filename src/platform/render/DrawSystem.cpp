@@ -13,11 +13,14 @@ void DrawSystem::OnFrame(FramePhase phase)
 {
     if (phase != FramePhase::EndOfFrame || _schedule != DrawSchedule::EveryFrame) return;
     const Color background = Build(_list);
-    if (_presented.Matches(_list, background)) {
+    const FrameDifference difference = _presented.Compare(_list, background);
+    if (difference.change == FrameChange::None) {
         ++_unchangedFrames;
         return;
     }
-    _renderer.Render(_list, background);
+    const bool partial = difference.change == FrameChange::Area;
+    if (partial) ++_partialFrames;
+    _renderer.Render(_list, background, partial ? &difference.area : nullptr);
     _renderer.Present();
     _presented.Record(_list, background);
 }

@@ -2,7 +2,8 @@
 // for headless runs): world sprites through the camera tagged "GameCamera"
 // over its background colour, then the draw layers (interface canvases)
 // in sorting order. A frame whose draw list is the one last presented (nothing
-// moved, faded or changed its picture) is neither drawn nor presented.
+// moved, faded or changed its picture) is neither drawn nor presented; one
+// that changes a small area redraws only that area.
 #pragma once
 
 #include "platform/engine/Engine.h"
@@ -31,6 +32,8 @@ public:
     void Invalidate() { _presented.Clear(); }
     // Frames that were not drawn because they would have looked like the one before.
     [[nodiscard]] long unchangedFrames() const { return _unchangedFrames; }
+    // Frames that redrew only the area that changed.
+    [[nodiscard]] long partialFrames() const { return _partialFrames; }
 
 private:
     Renderer& _renderer;
@@ -38,6 +41,7 @@ private:
     DrawList _list;
     FrameSignature _presented;
     long _unchangedFrames = 0;
+    long _partialFrames = 0;
 };
 
 } // namespace brindo

@@ -3,8 +3,9 @@
 // id and raster size, corners, uv, colour, clip rectangle, mesh vertices,
 // blur radius) — so that the next frame can tell whether it would look the
 // same without reading the sprites and texts the old list pointed at (they
-// may be gone). Sprites and text blocks never change their pixels: a
-// picture that changes (a new text, a video's next frame) is a new id.
+// may be gone), and which pixels it would change. Sprites and text blocks
+// never change their pixels: a picture that changes (a new text, a video's
+// next frame) is a new id.
 #pragma once
 
 #include "platform/render/DrawList.h"
@@ -14,10 +15,23 @@
 
 namespace brindo {
 
+enum class FrameChange { None, Area, Everything };
+
+// How a frame differs from the recorded one: not at all, only inside `area`
+// (the commands that differ, where they were and where they are), or anywhere.
+struct FrameDifference {
+    FrameChange change = FrameChange::Everything;
+    SDL_Rect area{0, 0, 0, 0};
+};
+
 class FrameSignature {
 public:
-    // Whether `list` over `background` draws exactly what was recorded.
-    [[nodiscard]] bool Matches(const DrawList& list, Color background) const;
+    // An area larger than this share of the target is redrawn whole.
+    static constexpr float MAX_AREA_SHARE = 0.5f;
+
+    // What `list` over `background` draws differently from what was recorded. A list
+    // that blurs what is under it, or whose commands were added or removed, differs everywhere.
+    [[nodiscard]] FrameDifference Compare(const DrawList& list, Color background) const;
     void Record(const DrawList& list, Color background);
     // Forgets the recorded frame: the next one matches nothing (the window was resized or uncovered).
     void Clear();
@@ -37,10 +51,14 @@ private:
         int firstVertex = 0;
         int vertexCount = 0;
         float blurRadius = 0;
+        SDL_Rect bounds{0, 0, 0, 0};  // the pixels it touches
     };
 
     [[nodiscard]] static Command Describe(const DrawCommand& command, const DrawList& list);
     [[nodiscard]] static bool Same(const Command& a, const Command& b);
+
+    // The difference for changes inside `area`, redrawn whole when large or when the frame blurs.
+    [[nodiscard]] FrameDifference Area(const SDL_Rect& area, bool blurs) const;
 
     bool _recorded = false;
     int _width = 0;

@@ -102,25 +102,29 @@ Renderer::Renderer(RendererPtr renderer) : _renderer(std::move(renderer))
 
 Renderer::~Renderer() = default;
 
-void Renderer::Render(const DrawList& list, Color background)
+void Renderer::Render(const DrawList& list, Color background, const SDL_Rect* area)
 {
     ++_stats.frames;
     SDL_Renderer* renderer = _renderer.get();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    const SDL_Color clear = ToSdlColor(background);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer);
-    int clip = -1;
+    Clear(background, area);
+    const SDL_Rect none{0, 0, -1, -1};
+    SDL_Rect current = none;
     for (const DrawCommand& command : list.commands()) {
-        if (command.clip != clip) {
-            clip = command.clip;
-            SDL_RenderSetClipRect(renderer, clip >= 0 ? &list.clips()[static_cast<std::size_t>(clip)] : nullptr);
+        SDL_Rect clip = none;
+        if (!ClipFor(command, list, area, clip)) {
+            // Still on screen: its textures stay cached as if drawn.
+            KeepCached(command.source);
+            continue;
         }
-        if (clip >= 0 && IsEmpty(list.clips()[static_cast<std::size_t>(clip)])) continue;
+        if (!SDL_RectEquals(&clip, &current)) {
+            current = clip;
+            SDL_RenderSetClipRect(renderer, clip.w >= 0 ? &clip : nullptr);
+        }
+        const SDL_Rect* drawnIn = clip.w >= 0 ? &clip : nullptr;
         if (command.kind == DrawKind::Mesh) {
             DrawMesh(command, list);
         } else if (command.kind == DrawKind::Blur) {
-            DrawBlur(command, clip >= 0 ? &list.clips()[static_cast<std::size_t>(clip)] : nullptr);
+            DrawBlur(command, drawnIn);
         } else {
             DrawQuad(command);
         }
@@ -128,6 +132,35 @@ void Renderer::Render(const DrawList& list, Color background)
     SDL_RenderSetClipRect(renderer, nullptr);
     _sprites.ReleaseUnused(_stats.frames, KEEP_UNUSED_FRAMES);
     _texts.ReleaseUnused(_stats.frames, KEEP_UNUSED_FRAMES);
+}
+
+void Renderer::Clear(Color background, const SDL_Rect* area)
+{
+    SDL_Renderer* renderer = _renderer.get();
+    const SDL_Color clear = ToSdlColor(background);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (area == nullptr) {
+        SDL_RenderClear(renderer);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool Renderer::ClipFor(const DrawCommand& command, const DrawList& list, const SDL_Rect* area, SDL_Rect& clip) const
+{
+    const SDL_Rect* own = command.clip >= 0 ? &list.clips()[static_cast<std::size_t>(command.clip)] : nullptr;
+    if (own != nullptr && IsEmpty(*own)) return false;
+    if (area == nullptr) {
+        if (own != nullptr) clip = *own;
+        return true;
+    }
+    const SDL_Rect bounds = PixelBounds(command, list);
+    if (!SDL_IntersectRect(&bounds, area, &clip)) return false;
+    clip = *area;
+    return own == nullptr || SDL_IntersectRect(own, area, &clip);
 }
 
 void Renderer::Present() { SDL_RenderPresent(_renderer.get()); }
@@ -170,10 +203,23 @@ TexturePtr Renderer::MakeTexture(SDL_Surface* surface, SDL_ScaleMode scaleMode)
     return texture;
 }
 
-SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice)
+Renderer::SpriteKey Renderer::KeyOf(const Sprite& sprite, int width, int height, NineSlice slice)
 {
     const bool fixed = sprite.HasFixedRaster() && slice.width == 0;
-    const SpriteKey key{sprite.id(), fixed ? 0 : width, fixed ? 0 : height, slice};
+    return {sprite.id(), fixed ? 0 : width, fixed ? 0 : height, slice};
+}
+
+void Renderer::KeepCached(const DrawSource& source)
+{
+    if (source.text != nullptr) (void)_texts.Find(source.text->settings, _stats.frames);
+    if (source.sprite != nullptr) {
+        (void)_sprites.Find(KeyOf(*source.sprite, source.rasterWidth, source.rasterHeight, source.slice), _stats.frames);
+    }
+}
+
+SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice)
+{
+    const SpriteKey key = KeyOf(sprite, width, height, slice);
     if (SDL_Texture* cached = _sprites.Find(key, _stats.frames)) return cached;
     ++_stats.spriteRasterizations;
     SurfacePtr raster = slice.width > 0 ? ComposeNineSlice(sprite, slice, width, height) : sprite.Rasterize(width, height);

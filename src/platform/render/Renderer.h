@@ -29,8 +29,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    // Clears the target to the background and draws the list (nothing is presented).
-    void Render(const DrawList& list, Color background);
+    // Clears the target to the background and draws the list (nothing is
+    // presented); with an area, only that area: the rest keeps the last frame's pixels.
+    void Render(const DrawList& list, Color background, const SDL_Rect* area = nullptr);
     void Present();
 
     [[nodiscard]] SDL_Renderer* sdl() const { return _renderer.get(); }
@@ -52,7 +53,13 @@ private:
         std::size_t operator()(SpriteKey key) const;
     };
 
+    void Clear(Color background, const SDL_Rect* area);
+    // Where the command may draw, within `area` when there is one; null for anywhere; false for nowhere.
+    bool ClipFor(const DrawCommand& command, const DrawList& list, const SDL_Rect* area, SDL_Rect& clip) const;
     SDL_Texture* Resolve(const DrawSource& source);
+    [[nodiscard]] static SpriteKey KeyOf(const Sprite& sprite, int width, int height, NineSlice slice);
+    // Marks the source's cached textures as used this frame, without making any.
+    void KeepCached(const DrawSource& source);
     SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice);
     SDL_Texture* TextTexture(const TextBlock& text);
     TexturePtr MakeTexture(SDL_Surface* surface, SDL_ScaleMode scaleMode);

@@ -114,3 +114,27 @@ TEST_F(DisplayTest, AWindowFrameIsDrawnOnlyWhenItWouldLookDifferentFromTheOneLas
         EXPECT_EQ(drawn(), before + 1) << change.what;
     }
 }
+
+TEST_F(DisplayTest, AFrameThatChangesASmallAreaRedrawsOnlyItToThePixelsAWholeRedrawGives)
+{
+    assets.Write("Test/green", brindo::testing::SolidSvg("#00ff00"));
+    GameObject& other = GameObject::Create("Other");
+    other.transform().SetPosition({0.6f, 1.5f, 0});
+    other.AddComponent<SpriteRenderer>().sprite = Sprites::Load("Test/green");
+    sprite->size = Vector2{0.4f, 0.4f};
+    auto display = Display::Create({.mode = DisplayMode::Window, .width = 270, .height = 480, .title = "test"});
+    Frames(1);
+    sprite->transform().SetPosition({0.013f, 0.021f, 0});
+    sprite->color = {1, 1, 1, 0.6f};
+    Frames(1);
+    ASSERT_EQ(display->drawSystem().partialFrames(), 1);
+    SurfacePtr partial = display->renderer().ReadPixels();
+    display->drawSystem().RenderNow();
+    SurfacePtr whole = display->renderer().ReadPixels();
+    ASSERT_TRUE(partial && whole);
+    int differing = 0;
+    for (int y = 0; y < whole->h; ++y) {
+        for (int x = 0; x < whole->w; ++x) differing += PixelAt(partial.get(), x, y) != PixelAt(whole.get(), x, y);
+    }
+    EXPECT_EQ(differing, 0);
+}
