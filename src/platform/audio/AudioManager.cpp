@@ -32,7 +32,7 @@ void SkipAlsaWithoutSoundCard()
     if (std::getenv("SDL_AUDIODRIVER") != nullptr) return;
     int card = -1;
     if (snd_card_next(&card) == 0 && card >= 0) return;
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,jack,sndio,dsp");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,dsp");
 }
 
 } // namespace
