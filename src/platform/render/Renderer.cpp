@@ -105,17 +105,15 @@ Renderer::~Renderer() = default;
 void Renderer::Render(const DrawList& list, Color background, const SDL_Rect* area)
 {
     ++_stats.frames;
+    // A partial frame leaves most pictures undrawn yet on screen: only whole frames age the cached textures.
+    if (area == nullptr) ++_wholeFrames;
     SDL_Renderer* renderer = _renderer.get();
     Clear(background, area);
     const SDL_Rect none{0, 0, -1, -1};
     SDL_Rect current = none;
     for (const DrawCommand& command : list.commands()) {
         SDL_Rect clip = none;
-        if (!ClipFor(command, list, area, clip)) {
-            // Still on screen: its textures stay cached as if drawn.
-            KeepCached(command.source);
-            continue;
-        }
+        if (!ClipFor(command, list, area, clip)) continue;
         if (!SDL_RectEquals(&clip, &current)) {
             current = clip;
             SDL_RenderSetClipRect(renderer, clip.w >= 0 ? &clip : nullptr);
@@ -130,8 +128,8 @@ void Renderer::Render(const DrawList& list, Color background, const SDL_Rect* ar
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    _sprites.ReleaseUnused(_stats.frames, KEEP_UNUSED_FRAMES);
-    _texts.ReleaseUnused(_stats.frames, KEEP_UNUSED_FRAMES);
+    _sprites.ReleaseUnused(_wholeFrames, KEEP_UNUSED_FRAMES);
+    _texts.ReleaseUnused(_wholeFrames, KEEP_UNUSED_FRAMES);
 }
 
 void Renderer::Clear(Color background, const SDL_Rect* area)
@@ -209,30 +207,22 @@ Renderer::SpriteKey Renderer::KeyOf(const Sprite& sprite, int width, int height,
     return {sprite.id(), fixed ? 0 : width, fixed ? 0 : height, slice};
 }
 
-void Renderer::KeepCached(const DrawSource& source)
-{
-    if (source.text != nullptr) (void)_texts.Find(source.text->settings, _stats.frames);
-    if (source.sprite != nullptr) {
-        (void)_sprites.Find(KeyOf(*source.sprite, source.rasterWidth, source.rasterHeight, source.slice), _stats.frames);
-    }
-}
-
 SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice)
 {
     const SpriteKey key = KeyOf(sprite, width, height, slice);
-    if (SDL_Texture* cached = _sprites.Find(key, _stats.frames)) return cached;
+    if (SDL_Texture* cached = _sprites.Find(key, _wholeFrames)) return cached;
     ++_stats.spriteRasterizations;
     SurfacePtr raster = slice.width > 0 ? ComposeNineSlice(sprite, slice, width, height) : sprite.Rasterize(width, height);
     const SDL_ScaleMode mode = sprite.IsPlaceholder() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    return _sprites.Insert(key, MakeTexture(raster.get(), mode), _stats.frames);
+    return _sprites.Insert(key, MakeTexture(raster.get(), mode), _wholeFrames);
 }
 
 SDL_Texture* Renderer::TextTexture(const TextBlock& text)
 {
-    if (SDL_Texture* cached = _texts.Find(text.settings, _stats.frames)) return cached;
+    if (SDL_Texture* cached = _texts.Find(text.settings, _wholeFrames)) return cached;
     ++_stats.textRasterizations;
     SurfacePtr raster = RasterizeText(text);
-    return _texts.Insert(text.settings, MakeTexture(raster.get(), SDL_ScaleModeLinear), _stats.frames);
+    return _texts.Insert(text.settings, MakeTexture(raster.get(), SDL_ScaleModeLinear), _wholeFrames);
 }
 
 void Renderer::DrawQuad(const DrawCommand& command)

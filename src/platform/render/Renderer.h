@@ -21,7 +21,7 @@ struct RenderStats {
 
 class Renderer {
 public:
-    // Textures unused for this many frames are released.
+    // Textures unused for this many whole frames are released.
     static constexpr long KEEP_UNUSED_FRAMES = 120;
 
     explicit Renderer(RendererPtr renderer);
@@ -58,8 +58,6 @@ private:
     bool ClipFor(const DrawCommand& command, const DrawList& list, const SDL_Rect* area, SDL_Rect& clip) const;
     SDL_Texture* Resolve(const DrawSource& source);
     [[nodiscard]] static SpriteKey KeyOf(const Sprite& sprite, int width, int height, NineSlice slice);
-    // Marks the source's cached textures as used this frame, without making any.
-    void KeepCached(const DrawSource& source);
     SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice);
     SDL_Texture* TextTexture(const TextBlock& text);
     TexturePtr MakeTexture(SDL_Surface* surface, SDL_ScaleMode scaleMode);
@@ -79,6 +77,7 @@ private:
     TexturePtr _blurTexture;
     std::vector<std::uint32_t> _blurPixels;
     RenderStats _stats;
+    long _wholeFrames = 0;
 };
 
 } // namespace brindo
