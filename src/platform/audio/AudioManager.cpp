@@ -86,9 +86,17 @@ AudioManager::AudioManager(AudioManagerSettings settings) : _channels(settings.c
     assert(g_instance == nullptr && "only one AudioManager may exist at a time: it owns the audio device");
     g_instance = this;
     Device::Prepare();
-    _opening = std::async(settings.opening == DeviceOpening::Now ? std::launch::deferred : std::launch::async,
-                          [this] { return Device::Open(_channels, _openingProblem); });
-    if (settings.opening == DeviceOpening::Now) FinishOpening();
+    if (settings.opening == DeviceOpening::Now) {
+        _opening = std::async(std::launch::deferred, [this] { return Device::Open(_channels, _openingProblem); });
+        FinishOpening();
+        return;
+    }
+    _opening = std::async(std::launch::async, [this] {
+        DevicePointer device = Device::Open(_channels, _openingProblem);
+        // NOTE: SDL keeps a thread's error text until told to let it go; it frees that only for threads it made.
+        SDL_TLSCleanup();
+        return device;
+    });
 }
 
 AudioManager::~AudioManager()
