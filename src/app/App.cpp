@@ -9,6 +9,7 @@
 #include "app/MoveLogVerification.h"
 #include "app/NavigationLabScene.h"
 #include "app/QuitSignals.h"
+#include "app/RunStats.h"
 #include "app/ScriptRunner.h"
 #include "app/TraceWriter.h"
 #include "app/TreeNavigationLabScene.h"
@@ -170,12 +171,15 @@ int App::RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, std:
         runner->RunAsync().Forget();
     }
     const bool paced = !_options.fixedDeltaTime;
+    RunStats stats;
     for (long frame = 0; !engine.IsQuitRequested(); ++frame) {
         if (_options.frames && frame >= *_options.frames) break;
         const auto frameStart = std::chrono::steady_clock::now();
         runtime.Step();
+        if (_options.stats) stats.AddFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
         if (QuitSignals::Received()) engine.Quit();
-        if (paced) PaceFrame(frameStart);
+        const bool last = _options.frames && frame + 1 >= *_options.frames;
+        if (paced && !last) PaceFrame(frameStart);
     }
     // Every way out of the loop is a clean exit: the exit popup, the window's
     // close, a quit signal, the end of a script or of the frame budget.
@@ -184,6 +188,7 @@ int App::RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, std:
         return Fail("cannot write the screenshot " + _options.screenshot);
     }
     TraceWriter::Close();
+    if (_options.stats) std::printf("%s\n", stats.Summary().c_str());
     if (runner && !runner->failure().empty()) return Fail(runner->failure());
     return 0;
 }

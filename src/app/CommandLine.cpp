@@ -44,6 +44,8 @@ const std::vector<Flag>& Flags()
          [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
         {"--dev", nullptr, "development run: the back-quote key shows the console, the log is verbose (match seeds too)",
          [](Options& o, const std::string&) { o.dev = true; return std::string(); }},
+        {"--stats", nullptr, "print at exit the frames, the frame work time, the CPU time and the peak memory",
+         [](Options& o, const std::string&) { o.stats = true; return std::string(); }},
         {"--data-dir", "DIR", "keep settings, records and caches in DIR",
          [](Options& o, const std::string& value) {
              o.dataDirectory = value;

@@ -14,6 +14,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool dev = false;                     // the development console and the verbose log
+    bool stats = false;                   // print what the run cost when it ends
     std::string dataDirectory;            // empty: the standard data folder
     std::optional<float> fixedDeltaTime;  // every frame lasts exactly this long
     std::optional<long> frames;           // stop after this many frames

@@ -66,17 +66,18 @@ GameRuntime::GameRuntime(const Options& options)
     _eventSystem = std::make_unique<EventSystem>(*_engine);
     FocusFrame::Create(Sprites::Load("UI/focus_frame"));
     _physics = std::make_unique<PhysicsWorld>(PhysicsSettings{}, *_engine);
-    _audio = std::make_unique<AudioManager>();
-    AudioHelper::AddSoundGroups(*_audio, SoundsFolder());
     _haptics = std::make_unique<Haptics>();
+    // Last, and first to go: the device opens on a worker while no other SDL subsystem starts or stops.
+    _audio = std::make_unique<AudioManager>(AudioManagerSettings{.opening = DeviceOpening::InBackground});
+    AudioHelper::AddSoundGroups(*_audio, SoundsFolder());
 }
 
 GameRuntime::~GameRuntime()
 {
     // Scene objects go first, while the subsystems they use still exist.
     _engine->DestroyAllObjects();
-    _haptics.reset();
     _audio.reset();
+    _haptics.reset();
     _physics.reset();
     _eventSystem.reset();
     _inputPump.reset();
@@ -88,6 +89,7 @@ GameRuntime::~GameRuntime()
 void GameRuntime::Step()
 {
     if (_inputPump) _inputPump->Poll();
+    _audio->Poll();
     _engine->Step();
 }
 

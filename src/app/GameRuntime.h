@@ -1,7 +1,7 @@
 // GameRuntime: every platform subsystem the game runs on, created in
 // dependency order from the command-line options and destroyed in reverse:
 // the engine, the backend's HTTP client, the display (window or headless),
-// input, touch events, physics, audio and haptics.
+// input, touch events, physics, haptics and audio.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -39,8 +39,8 @@ private:
     std::unique_ptr<InputPump> _inputPump;
     std::unique_ptr<EventSystem> _eventSystem;
     std::unique_ptr<PhysicsWorld> _physics;
-    std::unique_ptr<AudioManager> _audio;
     std::unique_ptr<Haptics> _haptics;
+    std::unique_ptr<AudioManager> _audio;
 };
 
 } // namespace brindo

@@ -7,6 +7,8 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cassert>
 #include <cmath>
 #include <utility>
@@ -22,23 +24,41 @@ constexpr int OUTPUT_BUFFER = 1024;
 
 void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
 
+// NOTE: without a sound card SDL's ALSA backend opens nothing, yet quitting it
+// waits up to 100 ms for its device-watching thread; such a machine asks the
+// sound servers and other backends only (SDL_AUDIODRIVER still decides when set).
+void SkipAlsaWithoutSoundCard()
+{
+    if (std::getenv("SDL_AUDIODRIVER") != nullptr) return;
+    int card = -1;
+    if (snd_card_next(&card) == 0 && card >= 0) return;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,dsp");
+}
+
 } // namespace
 
 class AudioManager::Device {
 public:
-    // Opens the device with room for `channels` voices; null (and logged) when it cannot.
-    static DevicePointer Open(int channels)
+    // What the program sets before any thread opens a device.
+    static void Prepare()
     {
         // NOTE: ALSA prints a line of its own for every step that fails on a machine
-        // without a sound card; the one warning below says what happened instead.
+        // without a sound card; the one warning the manager logs says what happened instead.
         snd_lib_error_set_handler(&IgnoreSoundLibraryError);
+        SkipAlsaWithoutSoundCard();
+    }
+
+    // Opens the device with room for `channels` voices; null, with the warning to log in `problem`, when it cannot.
+    // Logs nothing itself, so it can run on a worker thread.
+    static DevicePointer Open(int channels, std::string& problem)
+    {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Debug::LogWarning(std::string("AudioManager: the game plays without sound: ") + SDL_GetError());
+            problem = std::string("AudioManager: the game plays without sound: ") + SDL_GetError();
             return nullptr;
         }
         if (Mix_OpenAudio(OUTPUT_FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, OUTPUT_BUFFER) != 0) {
-            Debug::LogWarning(std::string("AudioManager: the game plays without sound, no sound device opened: ") +
-                              Mix_GetError());
+            problem = std::string("AudioManager: the game plays without sound, no sound device opened: ") +
+                      Mix_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
@@ -61,19 +81,55 @@ void AudioManager::DeviceDeleter::operator()(Device* device) const { delete devi
 
 void AudioManager::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
-AudioManager::AudioManager(AudioManagerSettings settings)
-    : _device(Device::Open(settings.channels)), _random(settings.seed)
+AudioManager::AudioManager(AudioManagerSettings settings) : _channels(settings.channels), _random(settings.seed)
 {
     assert(g_instance == nullptr && "only one AudioManager may exist at a time: it owns the audio device");
     g_instance = this;
-    if (IsOpen()) _voices.resize(static_cast<std::size_t>(Mix_AllocateChannels(-1)));
+    Device::Prepare();
+    if (settings.opening == DeviceOpening::Now) {
+        _opening = std::async(std::launch::deferred, [this] { return Device::Open(_channels, _openingProblem); });
+        FinishOpening();
+        return;
+    }
+    _opening = std::async(std::launch::async, [this] {
+        DevicePointer device = Device::Open(_channels, _openingProblem);
+        // NOTE: SDL keeps a thread's error text until told to let it go; it frees that only for threads it made.
+        SDL_TLSCleanup();
+        return device;
+    });
 }
 
 AudioManager::~AudioManager()
 {
+    if (IsOpening()) FinishOpening();
     // Chunks must be freed while the device is still open; _device is destroyed last.
     _groups.clear();
     g_instance = nullptr;
+}
+
+void AudioManager::Poll()
+{
+    if (IsOpening() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishOpening();
+}
+
+bool AudioManager::WaitForDevice()
+{
+    if (IsOpening()) FinishOpening();
+    return IsOpen();
+}
+
+void AudioManager::FinishOpening()
+{
+    _device = _opening.get();
+    if (!_openingProblem.empty()) Debug::LogWarning(_openingProblem);
+    if (!IsOpen()) {
+        _pending.clear();
+        return;
+    }
+    _voices.resize(static_cast<std::size_t>(Mix_AllocateChannels(-1)));
+    for (const PendingPlay& pending : std::exchange(_pending, {})) {
+        Play(_groups[static_cast<std::size_t>(pending.group)].name, pending.volume);
+    }
 }
 
 AudioManager* AudioManager::Instance() { return g_instance; }
@@ -115,8 +171,13 @@ SoundPlayResult AudioManager::Play(std::string_view group, float volume)
         Debug::LogWarning("AudioManager: no sound group named " + std::string(group));
         return {};
     }
+    Poll();
     Group& played = _groups[static_cast<std::size_t>(index)];
     if (played.clips.empty()) return {};
+    if (IsOpening()) {
+        _pending.push_back({.group = index, .volume = volume});
+        return {};
+    }
     const Bus& bus = _buses[played.bus];
     if (bus.oneAtATime) StopChannels(-1, played.bus);
     const int channel = FreeChannel();
@@ -145,7 +206,7 @@ void AudioManager::Stop(std::string_view group)
 bool AudioManager::IsPlaying(std::string_view group) const
 {
     const int index = GroupIndex(group);
-    return index >= 0 && !SoundingChannels(index, -1).empty();
+    return index >= 0 && (HasPending(index, -1) || !SoundingChannels(index, -1).empty());
 }
 
 void AudioManager::Mute(std::string_view group)
@@ -199,7 +260,11 @@ bool AudioManager::IsBusMuted(std::string_view bus) const { return _buses[FindBu
 
 void AudioManager::StopBus(std::string_view bus) { StopChannels(-1, FindBus(bus)); }
 
-bool AudioManager::IsBusPlaying(std::string_view bus) const { return !SoundingChannels(-1, FindBus(bus)).empty(); }
+bool AudioManager::IsBusPlaying(std::string_view bus) const
+{
+    const int index = FindBus(bus);
+    return HasPending(-1, index) || !SoundingChannels(-1, index).empty();
+}
 
 int AudioManager::FindBus(std::string_view bus) const
 {
@@ -254,10 +319,10 @@ void AudioManager::ApplyVolumes()
     }
 }
 
-bool AudioManager::Matches(const Voice& voice, int group, int bus) const
+bool AudioManager::Matches(int playing, int group, int bus) const
 {
-    if (voice.group < 0) return false;
-    return group >= 0 ? voice.group == group : _groups[static_cast<std::size_t>(voice.group)].bus == bus;
+    if (playing < 0) return false;
+    return group >= 0 ? playing == group : _groups[static_cast<std::size_t>(playing)].bus == bus;
 }
 
 std::vector<int> AudioManager::SoundingChannels(int group, int bus) const
@@ -265,18 +330,30 @@ std::vector<int> AudioManager::SoundingChannels(int group, int bus) const
     std::vector<int> channels;
     for (std::size_t channel = 0; channel < _voices.size(); ++channel) {
         const int mixer = static_cast<int>(channel);
-        if (Matches(_voices[channel], group, bus) && IsSounding(mixer)) channels.push_back(mixer);
+        if (Matches(_voices[channel].group, group, bus) && IsSounding(mixer)) channels.push_back(mixer);
     }
     return channels;
 }
 
 void AudioManager::StopChannels(int group, int bus)
 {
+    DropPending(group, bus);
     for (std::size_t channel = 0; channel < _voices.size(); ++channel) {
-        if (!Matches(_voices[channel], group, bus)) continue;
+        if (!Matches(_voices[channel].group, group, bus)) continue;
         Mix_HaltChannel(static_cast<int>(channel));
         _voices[channel] = {};
     }
+}
+
+void AudioManager::DropPending(int group, int bus)
+{
+    std::erase_if(_pending, [&](const PendingPlay& pending) { return Matches(pending.group, group, bus); });
+}
+
+bool AudioManager::HasPending(int group, int bus) const
+{
+    return std::any_of(_pending.begin(), _pending.end(),
+                       [&](const PendingPlay& pending) { return Matches(pending.group, group, bus); });
 }
 
 Mix_Chunk* AudioManager::Loaded(Clip& clip) const

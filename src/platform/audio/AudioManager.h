@@ -7,10 +7,15 @@
 // The manager owns the audio device, so one exists at a time; Instance()
 // finds it. Without a sound card set SDL_AUDIODRIVER=dummy: the dummy device
 // plays in real time, silently, and everything here works the same.
-// Main thread only.
+// The device can open on a worker thread (DeviceOpening::InBackground), so
+// the first frame does not wait for it: sounds asked for meanwhile start once
+// it is open, which Poll() (once a frame) or any later call notices.
+// Main thread only; while the manager opens its device, the program starts
+// and stops no other SDL subsystem (SDL counts them without a lock).
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <random>
@@ -36,11 +41,14 @@ struct SoundPlayResult {
     std::string clip;
 };
 
+enum class DeviceOpening { Now, InBackground };
+
 struct AudioManagerSettings {
     // Voices that can sound at once, over both buses.
     int channels = 32;
     // Seeds the choice among a group's clips.
     unsigned seed = 1;
+    DeviceOpening opening = DeviceOpening::Now;
 };
 
 class AudioManager {
@@ -56,8 +64,14 @@ public:
     // The manager that exists now, or null.
     [[nodiscard]] static AudioManager* Instance();
 
-    // False when no audio device could be opened (logged); every sound is then silent.
+    // False while the device opens in the background, and when none could be
+    // opened (logged); every sound is then silent.
     [[nodiscard]] bool IsOpen() const { return _device != nullptr; }
+    [[nodiscard]] bool IsOpening() const { return _opening.valid(); }
+    // Takes the device once the background opening has it and starts the sounds asked for meanwhile.
+    void Poll();
+    // Waits for the background opening to end; returns IsOpen().
+    bool WaitForDevice();
 
     // Registers a group; each clip is loaded when it first plays, so start-up
     // reads no sound. A clip whose file is missing is logged with its path and
@@ -70,7 +84,8 @@ public:
     [[nodiscard]] bool HasGroup(std::string_view group) const;
 
     // Starts one voice of the group at `volume` (0..1) times its bus's volume.
-    // An unknown group is logged and plays nothing.
+    // An unknown group is logged and plays nothing. While the device opens, the
+    // sound waits for it (not started yet, but playing as far as IsPlaying goes).
     SoundPlayResult Play(std::string_view group, float volume = 1.0f);
     // Stops every voice of the group.
     void Stop(std::string_view group);
@@ -127,6 +142,12 @@ private:
         bool muted = false;
     };
 
+    // A sound asked for while the device opens.
+    struct PendingPlay {
+        int group = 0;
+        float volume = 1.0f;
+    };
+
     // What plays on one mixer channel (group −1: nothing has played there).
     struct Voice {
         int group = -1;
@@ -141,14 +162,23 @@ private:
     int FreeChannel() const;
     int MixerVolume(const Voice& voice) const;
     void ApplyVolumes();
-    // Voices of one group (group ≥ 0), or of every group on one bus (group −1).
-    bool Matches(const Voice& voice, int group, int bus) const;
+    // Whether a voice or pending sound of the group `playing` (−1: none) is of
+    // one group (group ≥ 0), or of any group on one bus (group −1).
+    bool Matches(int playing, int group, int bus) const;
     std::vector<int> SoundingChannels(int group, int bus) const;
     void StopChannels(int group, int bus);
     // The clip's sound, loaded on first use; null when it cannot be read.
     Mix_Chunk* Loaded(Clip& clip) const;
+    // Takes the opened device (or its failure) from the opening; starts what waited for it.
+    void FinishOpening();
+    void DropPending(int group, int bus);
+    bool HasPending(int group, int bus) const;
 
     DevicePointer _device;
+    std::future<DevicePointer> _opening;
+    std::string _openingProblem;  // written by the opening, read once it is over
+    std::vector<PendingPlay> _pending;
+    int _channels = 0;
     Bus _buses[2] = {{.name = BGM_BUS, .loops = -1, .oneAtATime = true}, {.name = FX_BUS}};
     std::vector<Group> _groups;
     std::map<std::string, int, std::less<>> _groupIndex;

@@ -58,6 +58,7 @@ void InputPump::Handle(const SDL_Event& event)
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) _display.RefreshSize();
         if (event.window.event == SDL_WINDOWEVENT_LEAVE) _engine.input().ClearHover();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) _display.InvalidateFrame();
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

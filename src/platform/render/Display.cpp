@@ -96,6 +96,7 @@ void Display::RefreshSize()
 {
     const SDL_Point size = _renderer->OutputSize();
     if (size.x > 0 && size.y > 0) Screen::SetSize(size.x, size.y);
+    if (_drawSystem) _drawSystem->Invalidate();
 }
 
 bool Display::ResizeWindow(int width, int height)

@@ -54,11 +54,13 @@ public:
 
     // Draws the scene now and writes it as a PNG; false (and logged) on failure.
     bool SaveScreenshot(const std::filesystem::path& file);
-    // Reads the target's pixel size again (after the window was resized).
+    // Reads the target's pixel size again (after the window was resized); the next frame draws in full.
     void RefreshSize();
     // Asks the window for this size, as a person dragging its edge does (the
     // size-change event then resizes the screen); false headless.
     bool ResizeWindow(int width, int height);
+    // Makes the next frame draw and present in full (the window was uncovered).
+    void InvalidateFrame() { _drawSystem->Invalidate(); }
     // A point in window coordinates (SDL's, origin top left) as screen pixels (origin bottom left).
     [[nodiscard]] Vector2 WindowToScreen(Vector2 windowPoint) const;
 

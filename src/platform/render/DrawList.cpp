@@ -29,7 +29,33 @@ bool IsVisible(const Points& points, const SDL_Rect* clip, int width, int height
     return right > minX && left < maxX && bottom > minY && top < maxY;
 }
 
+// Filtered (linearly scaled) pictures can reach a pixel past their corners.
+constexpr int EDGE_MARGIN = 2;
+
 } // namespace
+
+SDL_Rect PixelBounds(const DrawCommand& command, const DrawList& list)
+{
+    Rect bounds;
+    if (command.kind == DrawKind::Mesh) {
+        std::vector<Vector2> points;
+        const auto first = list.vertices().begin() + command.firstVertex;
+        for (auto vertex = first; vertex != first + command.vertexCount; ++vertex) {
+            points.push_back({vertex->position.x, vertex->position.y});
+        }
+        bounds = BoundsOf(points);
+    } else {
+        bounds = BoundsOf(command.corners);
+    }
+    const int left = static_cast<int>(std::floor(bounds.x)) - EDGE_MARGIN;
+    const int top = static_cast<int>(std::floor(bounds.y)) - EDGE_MARGIN;
+    SDL_Rect pixels{left, top, static_cast<int>(std::ceil(bounds.XMax())) + EDGE_MARGIN - left,
+                    static_cast<int>(std::ceil(bounds.YMax())) + EDGE_MARGIN - top};
+    if (command.clip >= 0 && !SDL_IntersectRect(&pixels, &list.clips()[static_cast<std::size_t>(command.clip)], &pixels)) {
+        return {0, 0, 0, 0};
+    }
+    return pixels;
+}
 
 SDL_Color ToSdlColor(Color color)
 {

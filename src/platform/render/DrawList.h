@@ -117,5 +117,8 @@ private:
 };
 
 [[nodiscard]] SDL_Color ToSdlColor(Color color);
+// The target pixels a command of `list` can touch, inside its clip rectangle, with a
+// margin for filtered edges; empty (w or h 0) when it touches none.
+[[nodiscard]] SDL_Rect PixelBounds(const DrawCommand& command, const DrawList& list);
 
 } // namespace brindo

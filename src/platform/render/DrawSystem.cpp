@@ -12,8 +12,17 @@ DrawSystem::DrawSystem(Renderer& renderer, DrawSchedule schedule) : _renderer(re
 void DrawSystem::OnFrame(FramePhase phase)
 {
     if (phase != FramePhase::EndOfFrame || _schedule != DrawSchedule::EveryFrame) return;
-    RenderNow();
+    const Color background = Build(_list);
+    const FrameDifference difference = _presented.Compare(_list, background);
+    if (difference.change == FrameChange::None) {
+        ++_unchangedFrames;
+        return;
+    }
+    const bool partial = difference.change == FrameChange::Area;
+    if (partial) ++_partialFrames;
+    _renderer.Render(_list, background, partial ? &difference.area : nullptr);
     _renderer.Present();
+    _presented.Record(_list, background);
 }
 
 Color DrawSystem::Build(DrawList& list)

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <list>
 #include <string>
+#include <vector>
 
 namespace brindo {
 namespace {
@@ -15,13 +15,12 @@ constexpr const char* REGULAR_FILE = "NotoSansCJK-Regular.ttc";
 constexpr const char* BOLD_FILE = "NotoSansCJK-Bold.ttc";
 // The collection's faces differ only in their Han glyph forms; this one is Korean.
 constexpr int FACE_INDEX = 1;
-constexpr std::size_t MAX_OPEN_FACES = 24;
 constexpr int MIN_PIXEL_SIZE = 1;
 constexpr int MAX_PIXEL_SIZE = 512;
 
 struct OpenFace {
-    int pixelSize;
     FontStyleFlags style;
+    int pixelSize;
     FontPtr font;
 };
 
@@ -35,7 +34,7 @@ struct FontLibrary {
         faces.clear();
         TTF_Quit();
     }
-    std::list<OpenFace> faces;  // most recently used first
+    std::vector<OpenFace> faces;  // one per style
 };
 
 FontLibrary& Library()
@@ -90,16 +89,13 @@ TTF_Font* Fonts::Get(int pixelSize, FontStyleFlags style)
 {
     pixelSize = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
     auto& faces = Library().faces;
-    auto found = std::find_if(faces.begin(), faces.end(), [&](const OpenFace& face) {
-        return face.pixelSize == pixelSize && face.style == style;
-    });
-    if (found != faces.end()) {
-        faces.splice(faces.begin(), faces, found);
-        return faces.front().font.get();
+    auto found = std::find_if(faces.begin(), faces.end(), [&](const OpenFace& face) { return face.style == style; });
+    if (found == faces.end()) {
+        faces.push_back({style, pixelSize, OpenFont(pixelSize, style)});
+        return faces.back().font.get();
     }
-    faces.push_front({pixelSize, style, OpenFont(pixelSize, style)});
-    if (faces.size() > MAX_OPEN_FACES) faces.pop_back();
-    return faces.front().font.get();
+    if (found->pixelSize != pixelSize && TTF_SetFontSize(found->font.get(), pixelSize) == 0) found->pixelSize = pixelSize;
+    return found->font.get();
 }
 
 } // namespace brindo

@@ -102,35 +102,66 @@ Renderer::Renderer(RendererPtr renderer) : _renderer(std::move(renderer))
 
 Renderer::~Renderer() = default;
 
-void Renderer::Render(const DrawList& list, Color background)
+void Renderer::Render(const DrawList& list, Color background, const SDL_Rect* area)
 {
     ++_stats.frames;
+    // A partial frame leaves most pictures undrawn yet on screen: only whole frames age the cached textures.
+    if (area == nullptr) ++_wholeFrames;
     SDL_Renderer* renderer = _renderer.get();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    const SDL_Color clear = ToSdlColor(background);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer);
-    int clip = -1;
+    Clear(background, area);
+    const SDL_Rect none{0, 0, -1, -1};
+    SDL_Rect current = none;
     for (const DrawCommand& command : list.commands()) {
-        if (command.clip != clip) {
-            clip = command.clip;
-            SDL_RenderSetClipRect(renderer, clip >= 0 ? &list.clips()[static_cast<std::size_t>(clip)] : nullptr);
+        SDL_Rect clip = none;
+        if (!ClipFor(command, list, area, clip)) continue;
+        if (!SDL_RectEquals(&clip, &current)) {
+            current = clip;
+            SDL_RenderSetClipRect(renderer, clip.w >= 0 ? &clip : nullptr);
         }
-        if (clip >= 0 && IsEmpty(list.clips()[static_cast<std::size_t>(clip)])) continue;
+        const SDL_Rect* drawnIn = clip.w >= 0 ? &clip : nullptr;
         if (command.kind == DrawKind::Mesh) {
             DrawMesh(command, list);
         } else if (command.kind == DrawKind::Blur) {
-            DrawBlur(command, clip >= 0 ? &list.clips()[static_cast<std::size_t>(clip)] : nullptr);
+            DrawBlur(command, drawnIn);
         } else {
             DrawQuad(command);
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    _sprites.ReleaseUnused(_stats.frames, KEEP_UNUSED_FRAMES);
-    _texts.ReleaseUnused(_stats.frames, KEEP_UNUSED_FRAMES);
+    _sprites.ReleaseUnused(_wholeFrames, KEEP_UNUSED_FRAMES);
+    _texts.ReleaseUnused(_wholeFrames, KEEP_UNUSED_FRAMES);
     std::erase_if(_streams, [this](const auto& entry) {
-        return entry.second.lastUsed < _stats.frames - KEEP_UNUSED_FRAMES;
+        return entry.second.lastUsed < _wholeFrames - KEEP_UNUSED_FRAMES;
     });
+}
+
+void Renderer::Clear(Color background, const SDL_Rect* area)
+{
+    SDL_Renderer* renderer = _renderer.get();
+    const SDL_Color clear = ToSdlColor(background);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (area == nullptr) {
+        SDL_RenderClear(renderer);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool Renderer::ClipFor(const DrawCommand& command, const DrawList& list, const SDL_Rect* area, SDL_Rect& clip) const
+{
+    const SDL_Rect* own = command.clip >= 0 ? &list.clips()[static_cast<std::size_t>(command.clip)] : nullptr;
+    if (own != nullptr && IsEmpty(*own)) return false;
+    if (area == nullptr) {
+        if (own != nullptr) clip = *own;
+        return true;
+    }
+    const SDL_Rect bounds = PixelBounds(command, list);
+    if (!SDL_IntersectRect(&bounds, area, &clip)) return false;
+    clip = *area;
+    return own == nullptr || SDL_IntersectRect(own, area, &clip);
 }
 
 void Renderer::Present() { SDL_RenderPresent(_renderer.get()); }
@@ -174,23 +205,28 @@ TexturePtr Renderer::MakeTexture(SDL_Surface* surface, SDL_ScaleMode scaleMode)
     return texture;
 }
 
-SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice)
+Renderer::SpriteKey Renderer::KeyOf(const Sprite& sprite, int width, int height, NineSlice slice)
 {
     const bool fixed = sprite.HasFixedRaster() && slice.width == 0;
-    const SpriteKey key{sprite.id(), fixed ? 0 : width, fixed ? 0 : height, slice};
-    if (SDL_Texture* cached = _sprites.Find(key, _stats.frames)) return cached;
+    return {sprite.id(), fixed ? 0 : width, fixed ? 0 : height, slice};
+}
+
+SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice)
+{
+    const SpriteKey key = KeyOf(sprite, width, height, slice);
+    if (SDL_Texture* cached = _sprites.Find(key, _wholeFrames)) return cached;
     ++_stats.spriteRasterizations;
     SurfacePtr raster = slice.width > 0 ? ComposeNineSlice(sprite, slice, width, height) : sprite.Rasterize(width, height);
     const SDL_ScaleMode mode = sprite.IsPlaceholder() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    return _sprites.Insert(key, MakeTexture(raster.get(), mode), _stats.frames);
+    return _sprites.Insert(key, MakeTexture(raster.get(), mode), _wholeFrames);
 }
 
 SDL_Texture* Renderer::TextTexture(const TextBlock& text)
 {
-    if (SDL_Texture* cached = _texts.Find(text.settings, _stats.frames)) return cached;
+    if (SDL_Texture* cached = _texts.Find(text.settings, _wholeFrames)) return cached;
     ++_stats.textRasterizations;
     SurfacePtr raster = RasterizeText(text);
-    return _texts.Insert(text.settings, MakeTexture(raster.get(), SDL_ScaleModeLinear), _stats.frames);
+    return _texts.Insert(text.settings, MakeTexture(raster.get(), SDL_ScaleModeLinear), _wholeFrames);
 }
 
 SDL_Texture* Renderer::StreamTexture(const RenderTexture& texture)
@@ -208,7 +244,7 @@ SDL_Texture* Renderer::StreamTexture(const RenderTexture& texture)
         SDL_UpdateTexture(entry.texture.get(), nullptr, texture.pixels().pixels.data(), texture.width() * 4);
         entry.version = texture.version();
     }
-    entry.lastUsed = _stats.frames;
+    entry.lastUsed = _wholeFrames;
     return entry.texture.get();
 }
 

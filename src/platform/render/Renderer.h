@@ -22,7 +22,7 @@ struct RenderStats {
 
 class Renderer {
 public:
-    // Textures unused for this many frames are released.
+    // Textures unused for this many whole frames are released.
     static constexpr long KEEP_UNUSED_FRAMES = 120;
 
     explicit Renderer(RendererPtr renderer);
@@ -30,8 +30,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    // Clears the target to the background and draws the list (nothing is presented).
-    void Render(const DrawList& list, Color background);
+    // Clears the target to the background and draws the list (nothing is
+    // presented); with an area, only that area: the rest keeps the last frame's pixels.
+    void Render(const DrawList& list, Color background, const SDL_Rect* area = nullptr);
     void Present();
 
     [[nodiscard]] SDL_Renderer* sdl() const { return _renderer.get(); }
@@ -53,7 +54,11 @@ private:
         std::size_t operator()(SpriteKey key) const;
     };
 
+    void Clear(Color background, const SDL_Rect* area);
+    // Where the command may draw, within `area` when there is one; null for anywhere; false for nowhere.
+    bool ClipFor(const DrawCommand& command, const DrawList& list, const SDL_Rect* area, SDL_Rect& clip) const;
     SDL_Texture* Resolve(const DrawSource& source);
+    [[nodiscard]] static SpriteKey KeyOf(const Sprite& sprite, int width, int height, NineSlice slice);
     SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice);
     SDL_Texture* TextTexture(const TextBlock& text);
     // The render texture's streaming texture, its pixels uploaded when they changed.
@@ -82,6 +87,7 @@ private:
     TexturePtr _blurTexture;
     std::vector<std::uint32_t> _blurPixels;
     RenderStats _stats;
+    long _wholeFrames = 0;
 };
 
 } // namespace brindo

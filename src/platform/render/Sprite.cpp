@@ -1,8 +1,11 @@
 #include "platform/render/Sprite.h"
 
+#include "platform/render/SvgRoot.h"
+
 #include <SDL_image.h>
 
 #include <atomic>
+#include <optional>
 #include <cstdio>
 #include <regex>
 #include <sstream>
@@ -21,33 +24,14 @@ std::uint64_t NextSpriteId()
     return next++;
 }
 
-// Where the opening <svg ...> tag ends: the first '>' after "<svg" outside quotes.
-bool FindRootTag(const std::string& text, std::size_t& begin, std::size_t& end)
-{
-    begin = text.find("<svg");
-    if (begin == std::string::npos) return false;
-    char quote = 0;
-    for (std::size_t i = begin; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quote != 0) {
-            if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            end = i;
-            return true;
-        }
-    }
-    return false;
-}
-
 // The document with its root resized to width × height and told to stretch,
 // so the rasteriser scales each axis on its own.
 std::string SvgAtSize(const std::string& text, Vector2 nativeSize, int width, int height)
 {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    if (!FindRootTag(text, begin, end)) return text;
+    const std::optional<SvgRootTag> root = FindSvgRootTag(text);
+    if (!root) return text;
+    const std::size_t begin = root->begin;
+    const std::size_t end = root->end;
     static const std::regex sizeAttribute(R"re(\s(width|height|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))re");
     std::string tag = std::regex_replace(text.substr(begin, end - begin), sizeAttribute, "");
     if (tag.find("viewBox") == std::string::npos) {
@@ -97,6 +81,16 @@ SurfacePtr MakeChecker()
     return surface;
 }
 
+// The size the root gives, else the one the rasteriser finds at the natural size; none when it does not decode.
+std::optional<Vector2> NaturalSize(const std::string& text)
+{
+    if (!FindSvgRootTag(text)) return std::nullopt;
+    if (std::optional<Vector2> size = SvgNaturalSize(text)) return size;
+    SurfacePtr natural = DecodeSvg(text, 0, 0);
+    if (!natural || natural->w <= 0 || natural->h <= 0) return std::nullopt;
+    return Vector2{static_cast<float>(natural->w), static_cast<float>(natural->h)};
+}
+
 } // namespace
 
 Sprite::Sprite(std::string path, SpriteKind kind, Vector2 size)
@@ -106,13 +100,9 @@ Sprite::Sprite(std::string path, SpriteKind kind, Vector2 size)
 
 std::shared_ptr<Sprite> Sprite::FromSvg(std::string path, std::string svgText)
 {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    if (!FindRootTag(svgText, begin, end)) return nullptr;
-    SurfacePtr natural = DecodeSvg(svgText, 0, 0);
-    if (!natural || natural->w <= 0 || natural->h <= 0) return nullptr;
-    const Vector2 size{static_cast<float>(natural->w), static_cast<float>(natural->h)};
-    std::shared_ptr<Sprite> sprite(new Sprite(std::move(path), SpriteKind::Vector, size));
+    const std::optional<Vector2> size = NaturalSize(svgText);
+    if (!size) return nullptr;
+    std::shared_ptr<Sprite> sprite(new Sprite(std::move(path), SpriteKind::Vector, *size));
     sprite->_border = ParseSliceAttribute(svgText);
     sprite->_svgText = std::move(svgText);
     return sprite;

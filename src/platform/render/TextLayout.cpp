@@ -4,6 +4,7 @@
 #include "platform/render/RichText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -146,7 +147,9 @@ std::size_t TextSettingsHash::operator()(const TextSettings& s) const
 
 std::shared_ptr<const TextBlock> LayoutText(const TextSettings& settings)
 {
+    static std::atomic<std::uint64_t> nextId{1};
     auto block = std::make_shared<TextBlock>();
+    block->id = nextId++;
     block->settings = settings;
     TextSpan base{{}, settings.fontSize, settings.style, settings.color.WithAlpha(1), false};
     std::vector<TextSpan> spans = ParseRichText(settings.text, base, settings.richText);

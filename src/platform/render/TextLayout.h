@@ -9,6 +9,7 @@
 #include "platform/render/SdlPointers.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ struct TextRun {
 };
 
 struct TextBlock {
+    // Unique for the life of the process: a block is never changed, so a new id means new pixels.
+    std::uint64_t id = 0;
     // The settings the pixels depend on; when no tag colours a run, the
     // colour is white here and `tint` holds the label's colour, so labels
     // that differ only in colour share one raster.

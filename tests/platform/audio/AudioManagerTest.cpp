@@ -30,6 +30,26 @@ bool WaitUntil(const std::function<bool()>& condition, double seconds)
     return true;
 }
 
+// SDL's audio driver for the life of the object.
+class ScopedAudioDriver {
+public:
+    explicit ScopedAudioDriver(const char* driver)
+    {
+        if (const char* before = std::getenv("SDL_AUDIODRIVER")) _previous = before;
+        setenv("SDL_AUDIODRIVER", driver, 1);
+    }
+    ~ScopedAudioDriver()
+    {
+        if (_previous) setenv("SDL_AUDIODRIVER", _previous->c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
+    }
+    ScopedAudioDriver(const ScopedAudioDriver&) = delete;
+    ScopedAudioDriver& operator=(const ScopedAudioDriver&) = delete;
+
+private:
+    std::optional<std::string> _previous;
+};
+
 class LogRecorder {
 public:
     LogRecorder() { Debug::SetEchoToStandardError(false); }
@@ -79,9 +99,7 @@ TEST(AudioManagerDevice, TheDummyDeviceOpensAndTheLiveManagerIsTheInstance)
 TEST(AudioManagerDevice, WithoutADeviceEverySoundIsSilentAndNothingFails)
 {
     LogRecorder log;
-    const char* driver = std::getenv("SDL_AUDIODRIVER");
-    const std::optional<std::string> previous = driver ? std::optional<std::string>(driver) : std::nullopt;
-    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    const ScopedAudioDriver driver("no_such_driver");
     {
         AudioManager audio;
         EXPECT_FALSE(audio.IsOpen());
@@ -93,16 +111,53 @@ TEST(AudioManagerDevice, WithoutADeviceEverySoundIsSilentAndNothingFails)
         audio.StopBus("fx");
         EXPECT_FLOAT_EQ(audio.BusVolume("fx"), 0.5f);
     }
-    if (previous) setenv("SDL_AUDIODRIVER", previous->c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+}
+
+// Whether the worker has opened the device by the time a sound is asked for
+// is a race; what the player hears must not depend on it.
+TEST(AudioManagerDevice, ADeviceOpeningInTheBackgroundPlaysWhatWasAskedForMeanwhileOnceItIsOpen)
+{
+    AudioManager audio({.opening = DeviceOpening::InBackground});
+    audio.AddGroups(SOUNDS, "bgm", {"bgm_title"});
+    audio.AddGroups(SOUNDS, "fx", {"button_click", "dice_roll"});
+    audio.Play("bgm_title");
+    audio.Play("button_click");
+    audio.Play("dice_roll");
+    audio.Stop("dice_roll");
+    EXPECT_TRUE(audio.IsPlaying("bgm_title"));
+    EXPECT_FALSE(audio.IsPlaying("dice_roll"));
+
+    EXPECT_TRUE(audio.WaitForDevice());
+    EXPECT_FALSE(audio.IsOpening());
+    EXPECT_TRUE(audio.IsPlaying("bgm_title"));
+    EXPECT_FALSE(audio.IsPlaying("dice_roll"));
+    EXPECT_TRUE(WaitUntil([&] { return !audio.IsPlaying("button_click"); }, 5.0)) << "a click ends by itself";
+    EXPECT_TRUE(audio.IsPlaying("bgm_title")) << "music loops";
+}
+
+TEST(AudioManagerDevice, ABackgroundOpeningThatFailsIsLoggedOnTheMainThreadAndPlaysNothing)
+{
+    LogRecorder log;
+    const ScopedAudioDriver driver("no_such_driver");
+    {
+        AudioManager audio({.opening = DeviceOpening::InBackground});
+        audio.AddGroups(SOUNDS, "fx", {"button_click"});
+        audio.Play("button_click");
+        EXPECT_FALSE(audio.WaitForDevice());
+        EXPECT_TRUE(log.Contains("without sound"));
+        EXPECT_FALSE(audio.IsPlaying("button_click"));
+        EXPECT_FALSE(audio.Play("button_click").started);
+    }
+    {
+        // Destroyed while it may still be opening: it waits for the worker and closes cleanly.
+        AudioManager audio({.opening = DeviceOpening::InBackground});
+    }
 }
 
 TEST(AudioManagerDevice, WithoutASoundCardTheSoundLibraryWritesNothingOfItsOwn)
 {
     LogRecorder log;
-    const char* driver = std::getenv("SDL_AUDIODRIVER");
-    const std::optional<std::string> previous = driver ? std::optional<std::string>(driver) : std::nullopt;
-    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const ScopedAudioDriver driver("alsa");
     char path[] = "/tmp/brindo-audio-stderr-XXXXXX";
     const int file = ::mkstemp(path);
     std::fflush(stderr);
@@ -120,8 +175,6 @@ TEST(AudioManagerDevice, WithoutASoundCardTheSoundLibraryWritesNothingOfItsOwn)
     std::stringstream written;
     written << std::ifstream(path).rdbuf();
     std::remove(path);
-    if (previous) setenv("SDL_AUDIODRIVER", previous->c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
     if (opened) GTEST_SKIP() << "this machine has a sound card";
     EXPECT_EQ(written.str(), "") << "the game's own warning says it: " << log.Contains("without sound");
 }

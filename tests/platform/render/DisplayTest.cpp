@@ -8,6 +8,8 @@
 
 #include <SDL_image.h>
 
+#include <functional>
+
 using namespace brindo;
 using brindo::testing::Near;
 using brindo::testing::PixelAt;
@@ -71,17 +73,68 @@ TEST_F(DisplayTest, ASpriteIsRasterisedOnceWhileItsSizeStaysTheSame)
     EXPECT_EQ(display->renderer().stats().spriteRasterizations, 2);
 }
 
-TEST_F(DisplayTest, AWindowDisplayDrawsEveryFrameAndSavesScreenshots)
+TEST_F(DisplayTest, AWindowDisplayDrawsItsFramesAndSavesScreenshots)
 {
     auto display = Display::Create({.mode = DisplayMode::Window, .width = 270, .height = 480, .title = "test"});
     ASSERT_NE(display->window(), nullptr);
     EXPECT_EQ(Screen::size(), (Vector2{270, 480}));
     Frames(2);
-    EXPECT_EQ(display->renderer().stats().frames, 2);
+    EXPECT_EQ(display->renderer().stats().frames + display->drawSystem().unchangedFrames(), 2);
     EXPECT_EQ(display->WindowToScreen({10, 20}), (Vector2{10, 460}));
 
     SurfacePtr image(IMG_Load(Screenshot(*display).string().c_str()));
     ASSERT_TRUE(image);
     EXPECT_TRUE(Near(PixelAt(image.get(), 135, 240), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(PixelAt(image.get(), 5, 5), {0, 0, 255, 255}));
+}
+
+TEST_F(DisplayTest, AWindowFrameIsDrawnOnlyWhenItWouldLookDifferentFromTheOneLastPresented)
+{
+    assets.Write("Test/green", brindo::testing::SolidSvg("#00ff00"));
+    auto display = Display::Create({.mode = DisplayMode::Window, .width = 270, .height = 480, .title = "test"});
+    const auto drawn = [&] { return display->renderer().stats().frames; };
+    Frames(3);
+    EXPECT_EQ(drawn(), 1);
+    EXPECT_EQ(display->drawSystem().unchangedFrames(), 2);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"moved", [&] { sprite->transform().SetPosition({0.5f, 0, 0}); }},
+        {"faded", [&] { sprite->color = {1, 1, 1, 0.5f}; }},
+        {"another picture", [&] { sprite->sprite = Sprites::Load("Test/green"); }},
+        {"resized", [&] { sprite->size = Vector2{2, 2}; }},
+        {"uncovered", [&] { display->InvalidateFrame(); }},
+    };
+    for (const Change& change : changes) {
+        const long before = drawn();
+        change.apply();
+        Frames(3);
+        EXPECT_EQ(drawn(), before + 1) << change.what;
+    }
+}
+
+TEST_F(DisplayTest, AFrameThatChangesASmallAreaRedrawsOnlyItToThePixelsAWholeRedrawGives)
+{
+    assets.Write("Test/green", brindo::testing::SolidSvg("#00ff00"));
+    GameObject& other = GameObject::Create("Other");
+    other.transform().SetPosition({0.6f, 1.5f, 0});
+    other.AddComponent<SpriteRenderer>().sprite = Sprites::Load("Test/green");
+    sprite->size = Vector2{0.4f, 0.4f};
+    auto display = Display::Create({.mode = DisplayMode::Window, .width = 270, .height = 480, .title = "test"});
+    Frames(1);
+    sprite->transform().SetPosition({0.013f, 0.021f, 0});
+    sprite->color = {1, 1, 1, 0.6f};
+    Frames(1);
+    ASSERT_EQ(display->drawSystem().partialFrames(), 1);
+    SurfacePtr partial = display->renderer().ReadPixels();
+    display->drawSystem().RenderNow();
+    SurfacePtr whole = display->renderer().ReadPixels();
+    ASSERT_TRUE(partial && whole);
+    int differing = 0;
+    for (int y = 0; y < whole->h; ++y) {
+        for (int x = 0; x < whole->w; ++x) differing += PixelAt(partial.get(), x, y) != PixelAt(whole.get(), x, y);
+    }
+    EXPECT_EQ(differing, 0);
 }
