@@ -1,8 +1,11 @@
 #include "RequestBody.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 
+#include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -46,6 +49,24 @@ void CountRecord(int writing, int, int contentType, const void* data, std::size_
     const std::size_t count = ReceivedBytes(ssl) + ((std::size_t{header[3]} << 8) | header[4]);
     SetReceivedBytes(ssl, count);
     if (count > MAX_BYTES_PER_REQUEST) ::shutdown(SSL_get_fd(ssl), SHUT_RDWR);
+}
+
+// Sends the end of the answer, then drops what the client still sends until it
+// stops, closes its side, or the bounds are reached.
+void DrainThenShutDown(int fd)
+{
+    ::shutdown(fd, SHUT_WR);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(MAX_DRAIN_MILLISECONDS);
+    std::array<char, 16384> dropped{};
+    for (std::size_t drained = 0; drained < MAX_DRAINED_BYTES;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd readable{.fd = fd, .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || ::poll(&readable, 1, static_cast<int>(left.count())) <= 0) break;
+        const ssize_t count = ::recv(fd, dropped.data(), dropped.size(), 0);
+        if (count <= 0) break;
+        drained += static_cast<std::size_t>(count);
+    }
+    ::shutdown(fd, SHUT_RD);
 }
 
 } // namespace
@@ -115,7 +136,7 @@ void ShutDownWhenClosing(const httplib::Request& request, httplib::Response& res
         [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
             return sink.write(body->data() + offset, length);
         },
-        [fd](bool) { ::shutdown(fd, SHUT_RDWR); });
+        [fd](bool) { DrainThenShutDown(fd); });
 }
 
 } // namespace devserver

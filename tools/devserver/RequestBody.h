@@ -20,6 +20,9 @@ inline constexpr std::size_t MAX_BODY_BYTES = std::size_t{1} << 20;
 // Bytes a client may send from the start of one request to the start of the
 // next: a body at the limit and room for the next request's line and headers.
 inline constexpr std::size_t MAX_BYTES_PER_REQUEST = MAX_BODY_BYTES + (std::size_t{256} << 10);
+// What a refused connection may still send, and for how long, before it is closed.
+inline constexpr std::size_t MAX_DRAINED_BYTES = std::size_t{8} << 20;
+inline constexpr int MAX_DRAIN_MILLISECONDS = 1000;
 
 // Counts what each connection of the context receives; one that sends more
 // than MAX_BYTES_PER_REQUEST before its next request begins (a line that never
@@ -48,7 +51,10 @@ void CloseAfterAnswer(httplib::Response& response);
 
 // For the server's post-routing step: an answer marked "Connection: close"
 // shuts its connection down once written, so that nothing after it (the
-// unread rest of a refused body) is read as a further request.
+// unread rest of a refused body) is read as a further request. What the
+// client still sends is read and dropped for a moment first (at most
+// MAX_DRAINED_BYTES): closing with unread bytes would reset the connection,
+// and a client still sending its body would lose the answer.
 void ShutDownWhenClosing(const httplib::Request& request, httplib::Response& response);
 
 } // namespace devserver
