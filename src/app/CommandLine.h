@@ -2,6 +2,7 @@
 // clear error; HelpText() lists every flag.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@ struct Options {
     std::string screenshot;               // a PNG written when the run ends
     std::string script;                   // automation actions to play
     std::string trace;                    // game events written as JSON lines
+    std::optional<std::uint64_t> monkey;  // the seed of a random player (docs/automation.md)
     std::string serverUrl;                // empty: $BRINDO_SERVER_URL, else the development server
     std::string caBundle;                 // empty: $BRINDO_CA_BUNDLE, else the development certificate
     std::optional<std::pair<int, int>> size;  // window or headless frame size in pixels
