@@ -15,12 +15,15 @@ out=${6:-$(mktemp -d)}
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A copy of its own, so a rebuild during the campaign changes nothing.
+program="$work/brindo"
+cp "$build/src/app/brindo" "$program"
 
 # One run: "seed status wall user system", its log kept when it failed.
 run_one() {
   local seed=$1 log="$work/$1.log"
   local status=0
-  /usr/bin/time -o "$work/$seed.time" -f "%e %U %S" "$build/src/app/brindo" --headless --fixed-dt 0.016 \
+  /usr/bin/time -o "$work/$seed.time" -f "%e %U %S" "$program" --headless --fixed-dt 0.016 \
     --server-url https://127.0.0.1:9 --data-dir "$work/data-$seed" --monkey "$seed" --frames "$frames" \
     >"$log" 2>&1 || status=$?
   local times
@@ -33,7 +36,7 @@ run_one() {
   echo "$seed $status $times"
 }
 export -f run_one
-export build frames work out
+export program frames work out
 
 start=$(date +%s.%N)
 seq "$first" $((first + runs - 1)) | xargs -P "$jobs" -I{} bash -c 'run_one {}' >"$out/runs.txt"

@@ -22,8 +22,10 @@ namespace {
 constexpr long SHORT_RUN_FRAMES = 3000;
 // A few everyday seeds and the seeds that found a fault, each with the
 // frames it took to find it.
-const std::vector<std::pair<std::uint64_t, long>> SEEDS = {{1, SHORT_RUN_FRAMES}, {2, SHORT_RUN_FRAMES},
-                                                           {3, SHORT_RUN_FRAMES}};
+const std::vector<std::pair<std::uint64_t, long>> SEEDS = {
+    {1, SHORT_RUN_FRAMES}, {2, SHORT_RUN_FRAMES}, {3, SHORT_RUN_FRAMES},
+    {1104, 60},  // Escape on the entry page popped its only view: an unobserved failure
+};
 
 class MonkeyRunTest : public ::testing::Test {
 protected:
