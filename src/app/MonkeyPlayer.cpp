@@ -24,14 +24,25 @@ constexpr std::array<SDL_Keycode, 13> KEYS = {SDLK_ESCAPE, SDLK_SPACE, SDLK_RETU
                                                SDLK_3,      SDLK_4,     SDLK_5,      SDLK_LEFT, SDLK_RIGHT,
                                                SDLK_UP,     SDLK_DOWN,  SDLK_TAB};
 
-// The quit button's area grown by half its size on each side, so a press
-// near it while the popup still moves stays away from it.
-bool IsNearQuitButton(Vector2 point)
+// A third of the players let their matches run to the last row or the
+// clock, drawn apart from the gestures so that they stay the same.
+constexpr std::uint64_t TEMPERAMENT_SALT = 0x9E3779B97F4A7C15;
+
+// A forbidden button's area grown by half its size on each side, so a
+// press near it while its popup still moves stays away from it.
+bool IsNearForbidden(Vector2 point, MatchEnding ending)
 {
-    const std::optional<Rect> quit = MonkeyTargets::QuitButton();
-    if (!quit) return false;
-    const Rect near{quit->x - quit->width / 2, quit->y - quit->height / 2, quit->width * 2, quit->height * 2};
-    return near.Contains(point);
+    for (const Rect& button : MonkeyTargets::Forbidden(ending)) {
+        const Rect near{button.x - button.width / 2, button.y - button.height / 2, button.width * 2, button.height * 2};
+        if (near.Contains(point)) return true;
+    }
+    return false;
+}
+
+MatchEnding TemperamentOf(std::uint64_t seed)
+{
+    std::mt19937_64 temperament(seed ^ TEMPERAMENT_SALT);
+    return temperament() % 3 == 0 ? MatchEnding::LetRun : MatchEnding::MayFinish;
 }
 
 // Keys that press the focused button: not while the exit popup is open.
@@ -39,7 +50,8 @@ bool PressesFocused(SDL_Keycode key) { return key == SDLK_SPACE || key == SDLK_R
 
 } // namespace
 
-MonkeyPlayer::MonkeyPlayer(std::uint64_t seed, Display& display) : _random(seed), _display(display)
+MonkeyPlayer::MonkeyPlayer(std::uint64_t seed, Display& display)
+    : _random(seed), _ending(TemperamentOf(seed)), _display(display)
 {
     if (_display.window() == nullptr) _headlessPump = std::make_unique<InputPump>(_display);
 }
@@ -58,13 +70,13 @@ Task<> MonkeyPlayer::PlayOne()
     int threshold = TAP_TARGET_ODDS + TAP_ANYWHERE_ODDS;
     if (roll < threshold) {
         const Vector2 point = roll < TAP_TARGET_ODDS ? PickPoint() : RandomPointIn({0, 0, Screen::size().x, Screen::size().y});
-        if (MayPress() && !IsNearQuitButton(point)) co_await Tap(point);
+        if (MayPress() && !IsNearForbidden(point, _ending)) co_await Tap(point);
         co_return;
     }
     if (roll < (threshold += DRAG_ODDS)) {
         const Vector2 from = PickPoint();
         const Vector2 to = RandomPointIn({0, 0, Screen::size().x, Screen::size().y});
-        if (MayPress() && !IsNearQuitButton(from)) co_await Drag(from, to);
+        if (MayPress() && !IsNearForbidden(from, _ending)) co_await Drag(from, to);
         co_return;
     }
     if (roll < (threshold += KEY_ODDS)) {

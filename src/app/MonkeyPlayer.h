@@ -7,9 +7,12 @@
 // window's queue, or handed to an event pump of its own when headless, at
 // the start of a frame. The same seed gives the same gestures. It never
 // presses the exit popup's quit button, nor presses anything while the
-// navigator is busy (the exit popup may be opening under the finger).
+// navigator is busy (the exit popup may be opening under the finger); one
+// in three players (by seed) never presses the pause popup's finish
+// button either, so their matches run to the last row or the clock.
 #pragma once
 
+#include "app/MonkeyTargets.h"
 #include "platform/core/Math.h"
 #include "platform/core/Task.h"
 #include "platform/input/InputPump.h"
@@ -52,6 +55,7 @@ private:
     [[nodiscard]] SDL_Point ToWindow(Vector2 screenPoint) const;
 
     std::mt19937_64 _random;
+    MatchEnding _ending;
     Display& _display;
     std::unique_ptr<InputPump> _headlessPump;
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "screens/ExitPopupController.h"
+#include "screens/PausePopupController.h"
 
 namespace brindo {
 namespace {
@@ -39,6 +40,12 @@ void CollectFrom(const Scene& scene, std::vector<Rect>& targets)
     }
 }
 
+void AddRectOf(const Button* button, std::vector<Rect>& rects)
+{
+    if (button == nullptr) return;
+    if (auto* rect = dynamic_cast<RectTransform*>(&button->gameObject().transform())) rects.push_back(rect->WorldRect());
+}
+
 } // namespace
 
 std::vector<Rect> MonkeyTargets::Collect()
@@ -53,13 +60,14 @@ std::vector<Rect> MonkeyTargets::Collect()
 
 bool MonkeyTargets::IsExitPopupOpen() { return GameObject::FindObjectOfType<ExitPopupController>() != nullptr; }
 
-std::optional<Rect> MonkeyTargets::QuitButton()
+std::vector<Rect> MonkeyTargets::Forbidden(MatchEnding ending)
 {
-    auto* popup = GameObject::FindObjectOfType<ExitPopupController>();
-    if (popup == nullptr || popup->exitButton == nullptr) return std::nullopt;
-    auto* rect = dynamic_cast<RectTransform*>(&popup->exitButton->gameObject().transform());
-    if (rect == nullptr) return std::nullopt;
-    return rect->WorldRect();
+    std::vector<Rect> forbidden;
+    if (auto* exit = GameObject::FindObjectOfType<ExitPopupController>()) AddRectOf(exit->exitButton, forbidden);
+    if (ending == MatchEnding::LetRun) {
+        if (auto* pause = GameObject::FindObjectOfType<PausePopupController>()) AddRectOf(pause->finishButton, forbidden);
+    }
+    return forbidden;
 }
 
 } // namespace brindo

@@ -11,13 +11,17 @@
 
 namespace brindo {
 
+// Whether the random player may end a match early, from the pause popup.
+enum class MatchEnding { MayFinish, LetRun };
+
 class MonkeyTargets {
 public:
     // The screen rectangles (pixels, origin bottom left) of every active,
     // usable control and kept die, in scene order.
     [[nodiscard]] static std::vector<Rect> Collect();
-    // The exit popup's quit button, while the exit popup is open.
-    [[nodiscard]] static std::optional<Rect> QuitButton();
+    // The buttons not to press now: the exit popup's quit button while that
+    // popup is open, and with LetRun the pause popup's finish button too.
+    [[nodiscard]] static std::vector<Rect> Forbidden(MatchEnding ending);
     // The exit popup is open: keys that press a focused button stay unsent.
     [[nodiscard]] static bool IsExitPopupOpen();
 };
