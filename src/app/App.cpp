@@ -7,6 +7,7 @@
 #include "app/MatchMoveRecorder.h"
 #include "app/MatchTrace.h"
 #include "app/MoveLogVerification.h"
+#include "app/MonkeyRun.h"
 #include "app/NavigationLabScene.h"
 #include "app/QuitSignals.h"
 #include "app/RunStats.h"
@@ -129,6 +130,7 @@ int App::Run()
         script = ScriptParser::ParseFile(_options.script);
         if (!script.error.empty()) return Fail(script.error);
     }
+    if (_options.monkey && !_options.script.empty()) return Fail("--monkey and --script cannot be used together");
     if (!_options.trace.empty() && !TraceWriter::Open(_options.trace)) return Fail("cannot write " + _options.trace);
     const MatchTrace trace;
     const MatchMoveRecorder moveRecorder;
@@ -137,6 +139,7 @@ int App::Run()
     // Declared before the runtime: a script still waiting when the engine
     // shuts down is resumed as cancelled and must find its runner alive.
     std::optional<ScriptRunner> runner;
+    std::optional<MonkeyRun> monkey;
     try {
         ProjectInstaller installer(GameViews::Create(), std::make_shared<const MMVibrationPatternSet>(
                                                             MMVibrationPatternSet::Load(AssetsRoot() / "haptics")));
@@ -144,13 +147,13 @@ int App::Run()
         const QuitSignals signals;
         GameRuntime runtime(_options);
         StartProject(installer);
-        return RunFrames(runtime, std::move(script.actions), runner);
+        return RunFrames(runtime, std::move(script.actions), {runner, monkey});
     } catch (const std::exception& error) {
         return Fail(error.what());
     }
 }
 
-int App::RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, std::optional<ScriptRunner>& runner)
+int App::RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, Drivers drivers)
 {
     Engine& engine = runtime.engine();
     // NOTE: the console lists the log, a match's seed too; it is for development runs only.
@@ -166,9 +169,15 @@ int App::RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, std:
     Log::Info("App", "Brindo " + Application::Version() + " in scene " + scene + "; data in " +
                          Application::PersistentDataPath());
 
+    std::optional<ScriptRunner>& runner = drivers.runner;
+    std::optional<MonkeyRun>& monkey = drivers.monkey;
     if (!actions.empty()) {
         runner.emplace(std::move(actions), runtime.display());
         runner->RunAsync().Forget();
+    }
+    if (_options.monkey) {
+        monkey.emplace(*_options.monkey, _options.frames, runtime.display());
+        monkey->Start();
     }
     const bool paced = !_options.fixedDeltaTime;
     RunStats stats;
@@ -177,6 +186,7 @@ int App::RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, std:
         const auto frameStart = std::chrono::steady_clock::now();
         runtime.Step();
         if (_options.stats) stats.AddFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
+        if (monkey) monkey->AfterFrame();
         if (QuitSignals::Received()) engine.Quit();
         const bool last = _options.frames && frame + 1 >= *_options.frames;
         if (paced && !last) PaceFrame(frameStart);
@@ -190,6 +200,9 @@ int App::RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, std:
     TraceWriter::Close();
     if (_options.stats) std::printf("%s\n", stats.Summary().c_str());
     if (runner && !runner->failure().empty()) return Fail(runner->failure());
+    if (const std::string broken = monkey ? monkey->Finish(Application::PersistentDataPath()) : ""; !broken.empty()) {
+        return Fail(broken);
+    }
     return 0;
 }
 

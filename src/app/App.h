@@ -14,16 +14,25 @@
 namespace brindo {
 
 class GameRuntime;
+class MonkeyRun;
 
 class App {
 public:
     explicit App(Options options) : _options(std::move(options)) {}
 
-    // Returns the process exit code: 0 on success, 2 for bad input or a failed script.
+    // Returns the process exit code: 0 on success, 2 for bad input, a failed
+    // script or an invariant the monkey found broken.
     int Run();
 
 private:
-    int RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, std::optional<ScriptRunner>& runner);
+    // What drives the run besides a person; both live longer than the
+    // runtime, whose shutdown resumes their waiting tasks as cancelled.
+    struct Drivers {
+        std::optional<ScriptRunner>& runner;
+        std::optional<MonkeyRun>& monkey;
+    };
+
+    int RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, Drivers drivers);
 
     Options _options;
 };

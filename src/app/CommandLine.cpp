@@ -68,6 +68,13 @@ const std::vector<Flag>& Flags()
          [](Options& o, const std::string& value) { o.trace = value; return NeedsValue("--trace", value); }},
         {"--verify", "FILE", "recompute the match of the move log FILE, print its score and whether it verifies",
          [](Options& o, const std::string& value) { o.verify = value; return NeedsValue("--verify", value); }},
+        {"--monkey", "SEED", "play at random from SEED, checking the game's invariants (see docs/automation.md)",
+         [](Options& o, const std::string& value) {
+             auto seed = ParseNumber<std::uint64_t>(value);
+             if (!seed) return std::string("--monkey needs a whole number as its seed");
+             o.monkey = *seed;
+             return std::string();
+         }},
         {"--server-url", "URL", "talk to the backend at URL (also $BRINDO_SERVER_URL)",
          [](Options& o, const std::string& value) { o.serverUrl = value; return NeedsValue("--server-url", value); }},
         {"--ca-bundle", "FILE", "trust the certificates in the PEM FILE for it (also $BRINDO_CA_BUNDLE)",

@@ -2,6 +2,7 @@
 // clear error; HelpText() lists every flag.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@ struct Options {
     std::string script;                   // automation actions to play
     std::string trace;                    // game events written as JSON lines
     std::string verify;                   // a move log to verify instead of running the game
+    std::optional<std::uint64_t> monkey;  // the seed of a random player (docs/automation.md)
     std::string serverUrl;                // empty: $BRINDO_SERVER_URL, else the development server
     std::string caBundle;                 // empty: $BRINDO_CA_BUNDLE, else the development certificate
     std::optional<std::pair<int, int>> size;  // window or headless frame size in pixels

@@ -40,6 +40,9 @@ void EntryPointPageController::CheckLanguage()
 void EntryPointPageController::OnPush(Parameters& parameters)
 {
     PageController::OnPush(parameters);
+    // The only page of the navigator: a back key would pop the last view,
+    // which fails with nobody to hear it; the page moves on by itself.
+    SetActiveBackKey(false);
     ServerHelper::SetUrl(ServerConnector::Instance().serverUrl);
 }
 

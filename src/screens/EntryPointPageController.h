@@ -1,7 +1,8 @@
 // EntryPointPageController: the first page of every launch. It points the
 // request layer at the backend, picks the language once per install from
 // the system language, starts the backend service (its failure does not
-// stop the road), logs the app launch and moves on to the title.
+// stop the road), logs the app launch and moves on to the title. The back
+// key does nothing on it.
 #pragma once
 
 #include "navigation/PageController.h"

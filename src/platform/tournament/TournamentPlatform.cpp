@@ -156,13 +156,27 @@ void TournamentPlatform::UpdateProgressionData(const std::string& space,
     }
 }
 
+namespace {
+
+std::function<std::uint32_t()>& SeedSource()
+{
+    static std::function<std::uint32_t()> source;
+    return source;
+}
+
+std::uint32_t NewSeed() { return SeedSource() ? SeedSource()() : std::random_device{}(); }
+
+} // namespace
+
+void TournamentPlatform::SetSeedSource(std::function<std::uint32_t()> source) { SeedSource() = std::move(source); }
+
 TournamentMatchRecord TournamentPlatform::StartMatch(const Tournament& tournament, std::optional<std::uint32_t> seed)
 {
     assert(_delegate != nullptr && "StartMatch needs the platform launched with a match delegate");
     EndCurrentMatch();
     const TournamentMatchRecord record = _history.Begin({.match = MatchFor(tournament),
                                                          .tournamentId = tournament.id,
-                                                         .seed = seed.value_or(std::random_device{}()),
+                                                         .seed = seed ? *seed : NewSeed(),
                                                          .startedAt = SecondsSince1970(),
                                                          .score = std::nullopt,
                                                          .moves = std::nullopt});

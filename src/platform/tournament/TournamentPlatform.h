@@ -144,6 +144,10 @@ public:
     bool WatchMatch(const TournamentMatchRecord& record, int speed);
     // The running match, if any.
     [[nodiscard]] std::optional<TournamentMatchRecord> CurrentMatch() const;
+    // Where the seeds of matches started without one come from: the
+    // system's entropy, or (for a repeatable run) the source given; an
+    // empty source goes back to the entropy.
+    static void SetSeedSource(std::function<std::uint32_t()> source);
     // Up to `count` stored matches, the newest first (the results screen shows the first).
     [[nodiscard]] std::vector<TournamentMatchRecord> RecentMatches(std::size_t count) const;
 
