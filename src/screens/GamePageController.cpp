@@ -142,10 +142,12 @@ void GamePageController::OnPush(Parameters& parameters)
     DataHelper::isGameOverFromPause = false;
     _sectionController->Init(*this);
     DataHelper::gamePageController = Handle<GamePageController>(this);
+    MatchReplayer* replayer = gameObject().GetComponent<MatchReplayer>();
     if (const MatchMoveLog* watched = MatchReplay::Log()) {
-        MatchReplayer* replayer = gameObject().GetComponent<MatchReplayer>();
         if (replayer == nullptr) replayer = &gameObject().AddComponent<MatchReplayer>();
         replayer->Init(*watched, MatchReplay::Speed(), *_diceMatchController, *_rollButtonController, *_sectionController);
+    } else if (replayer != nullptr) {
+        replayer->Stop();
     }
 }
 
@@ -302,6 +304,7 @@ Task<> GamePageController::OnGameOverAsync(GameOverReason reason)
     if (reason == GameOverReason::TimeUp && _isGameClear) co_return;
     // A watched match has nothing to submit or record: it goes back to the platform.
     if (MatchReplay::Log() != nullptr) {
+        if (MatchReplayer* replayer = gameObject().GetComponent<MatchReplayer>()) replayer->Stop();
         MatchReplay::End();
         SkillzGameController::Instance().ReturnToSkillz(false).Forget();
         co_return;

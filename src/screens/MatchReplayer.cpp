@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brindo {
 namespace {
@@ -23,10 +24,10 @@ namespace {
 constexpr double MIN_TIME_SCALE = 0.001;
 } // namespace
 
-void MatchReplayer::Init(const MatchMoveLog& log, int speed, DiceMatchController& dice,
-                         RollButtonController& rollButton, SectionController& sheet)
+void MatchReplayer::Init(MatchMoveLog log, int speed, DiceMatchController& dice, RollButtonController& rollButton,
+                         SectionController& sheet)
 {
-    _log = &log;
+    _log = std::move(log);
     _speed = speed;
     _dice = &dice;
     _rollButton = &rollButton;
@@ -39,15 +40,18 @@ void MatchReplayer::Init(const MatchMoveLog& log, int speed, DiceMatchController
         [this](const MatchClockStartedMessage&) { _clockStart = Time::Now(); });
 }
 
-void MatchReplayer::OnDestroy()
+void MatchReplayer::Stop()
 {
+    _log.reset();
     _clockSubscription.Dispose();
     Time::SetTimeScale(1);
 }
 
+void MatchReplayer::OnDestroy() { Stop(); }
+
 void MatchReplayer::LateUpdate()
 {
-    if (_log == nullptr || !_clockStart || _dice->match() == nullptr) return;
+    if (!_log || !_clockStart || _dice->match() == nullptr) return;
     const double clock = Time::Now() - *_clockStart;
     while (_next < _log->moves.size() && _log->moves[_next].time <= clock) {
         if (!Perform(_log->moves[_next])) break;

@@ -23,8 +23,11 @@ class SectionController;
 
 class MatchReplayer : public Component {
 public:
-    void Init(const MatchMoveLog& log, int speed, DiceMatchController& dice, RollButtonController& rollButton,
+    // Keeps its own copy of the log: the watch may end while the page lives on.
+    void Init(MatchMoveLog log, int speed, DiceMatchController& dice, RollButtonController& rollButton,
               SectionController& sheet);
+    // Makes no more moves and gives the time its normal pace back (the watch ended).
+    void Stop();
 
     void LateUpdate() override;
     void OnDestroy() override;
@@ -39,7 +42,7 @@ private:
     bool PressOnPause(const char* button, bool done);
     void PaceTime(double clock);
 
-    const MatchMoveLog* _log = nullptr;
+    std::optional<MatchMoveLog> _log;
     int _speed = 1;
     DiceMatchController* _dice = nullptr;
     RollButtonController* _rollButton = nullptr;

@@ -25,6 +25,7 @@ constexpr long SHORT_RUN_FRAMES = 3000;
 const std::vector<std::pair<std::uint64_t, long>> SEEDS = {
     {1, SHORT_RUN_FRAMES}, {2, SHORT_RUN_FRAMES}, {3, SHORT_RUN_FRAMES},
     {1104, 60},  // Escape on the entry page popped its only view: an unobserved failure
+    {50003, 18800},  // a watch finished from the pause popup freed the log its replayer still read
 };
 
 class MonkeyRunTest : public ::testing::Test {
