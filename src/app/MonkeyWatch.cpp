@@ -1,6 +1,7 @@
 #include "app/MonkeyWatch.h"
 
 #include "game/ScoreMessage.h"
+#include "game/rules/MatchEnding.h"
 #include "game/rules/DiceMatchEvents.h"
 #include "navigation/SingleNavigation.h"
 #include "platform/engine/Time.h"
@@ -39,7 +40,7 @@ MonkeyWatch::MonkeyWatch()
     _subscriptions.push_back(Hear<DiceMatchBegan>([this](const DiceMatchBegan&) { OnBegin(); }));
     _subscriptions.push_back(Hear<ScoreMessage>([this](const ScoreMessage& score) { OnScore(score.Score); }));
     _subscriptions.push_back(
-        Hear<GameOverMessage>([this](const GameOverMessage& end) { OnEnd(ToString(end.Reason), end.Score); }));
+        Hear<GameOverMessage>([this](const GameOverMessage& end) { OnEnd(end.Reason, end.Score); }));
     _subscriptions.push_back(Hear<RecordsAppliedMessage>([this](const RecordsAppliedMessage&) { OnRecordsApplied(); }));
     _subscriptions.push_back(Hear<ScoreSubmitMessage>([this](const ScoreSubmitMessage& submit) { OnSubmit(submit.score); }));
     _log = Debug::Listen([this](const std::string& message, const std::string&, LogType type) {
@@ -65,25 +66,26 @@ void MonkeyWatch::OnBegin()
 void MonkeyWatch::OnScore(int points)
 {
     if (!_match) return;
-    if (_match->finalScore) {
+    // Rows written while "time up" plays still count, until the result popup opens.
+    const bool lateRowCounts = _match->ending == GameOverReason::TimeUp && _match->popups == 0;
+    if (_match->ending && !lateRowCounts) {
         Break(Name() + " counted " + std::to_string(points) + " points after it ended");
         return;
     }
     _match->scored += points;
 }
 
-void MonkeyWatch::OnEnd(const std::string& reason, int score)
+void MonkeyWatch::OnEnd(GameOverReason reason, int score)
 {
     if (!_match) {
-        Break("a match ended (" + reason + ") that never began");
+        Break(std::string("a match ended (") + ToString(reason) + ") that never began");
         return;
     }
-    if (_match->finalScore) {
-        Break(Name() + " ended twice (" + _match->endReason + ", then " + reason + ")");
+    if (_match->ending && !AcceptsEnding(*_match->ending, reason)) {
+        Break(Name() + " ended twice (" + ToString(*_match->ending) + ", then " + ToString(reason) + ")");
         return;
     }
-    _match->finalScore = score;
-    _match->endReason = reason;
+    _match->ending = reason;
     if (score != _match->scored) {
         Break(Name() + " ended with " + std::to_string(score) + " points, but its score lines add up to " +
               std::to_string(_match->scored));
@@ -92,7 +94,7 @@ void MonkeyWatch::OnEnd(const std::string& reason, int score)
 
 void MonkeyWatch::OnRecordsApplied()
 {
-    if (!_match || !_match->finalScore) {
+    if (!_match || !_match->ending) {
         Break("a result popup opened with no match ended");
         return;
     }
@@ -101,13 +103,13 @@ void MonkeyWatch::OnRecordsApplied()
 
 void MonkeyWatch::OnSubmit(int score)
 {
-    if (!_match || !_match->finalScore) {
+    if (!_match || !_match->ending) {
         Break("a score of " + std::to_string(score) + " was submitted with no match ended");
         return;
     }
-    if (score != *_match->finalScore) {
-        Break(Name() + " submitted " + std::to_string(score) + " points, but it ended with " +
-              std::to_string(*_match->finalScore));
+    if (score != _match->scored) {
+        Break(Name() + " submitted " + std::to_string(score) + " points, but its score lines add up to " +
+              std::to_string(_match->scored));
     }
 }
 

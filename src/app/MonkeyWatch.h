@@ -1,12 +1,15 @@
 // MonkeyWatch: the invariants a random run must keep, heard on the message
 // bus and the platform log while it lives. A match (from its begin) ends
-// once; it ends with the sum of the points that counted; every submission
-// sends that final score; one result popup applies it to the records. No
+// once (a clear of the sheet written while the time-up overlay plays is the
+// same ending: its row and the zero time bonus still count); every submission
+// sends the sum of the points that counted; one result popup applies it to
+// the records, and nothing counts after it opened. No
 // fire-and-forget task fails unobserved; the navigator is never busy for
 // more than a few seconds. After the run, every file in the data folder
 // must still read back. The first broken invariant is kept, with its frame.
 #pragma once
 
+#include "game/rules/GameEnums.h"
 #include "platform/core/Debug.h"
 #include "platform/rx/Subscription.h"
 
@@ -36,14 +39,13 @@ private:
     struct Match {
         int number = 0;
         long scored = 0;
-        std::optional<int> finalScore;
-        std::string endReason;
+        std::optional<GameOverReason> ending;
         int popups = 0;
     };
 
     void OnBegin();
     void OnScore(int points);
-    void OnEnd(const std::string& reason, int score);
+    void OnEnd(GameOverReason reason, int score);
     void OnRecordsApplied();
     void OnSubmit(int score);
     [[nodiscard]] std::string Name() const;

@@ -26,6 +26,7 @@ const std::vector<std::pair<std::uint64_t, long>> SEEDS = {
     {1, SHORT_RUN_FRAMES}, {2, SHORT_RUN_FRAMES}, {3, SHORT_RUN_FRAMES},
     {1104, 60},  // Escape on the entry page popped its only view: an unobserved failure
     {50003, 18800},  // a watch finished from the pause popup freed the log its replayer still read
+    {34432, 9000},  // a row written while "time up" played still counts: the watch took it for a late score
 };
 
 class MonkeyRunTest : public ::testing::Test {

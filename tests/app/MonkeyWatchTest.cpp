@@ -76,10 +76,18 @@ TEST_F(MonkeyWatchTest, EveryBrokenMatchInvariantIsCaughtAndAWholeMatchPasses)
          "match 1 ended twice (Force, then Force)"},
         {"final score off its lines", [] { Begin(), Score(10), End(GameOverReason::Clear, 12); },
          "ended with 12 points, but its score lines add up to 10"},
-        {"points after the end", [] { Begin(), Score(3), End(GameOverReason::TimeUp, 3), Score(2); },
+        {"rows written while time up plays",
+         [] {
+             Begin(), Score(3), End(GameOverReason::TimeUp, 3), Score(2), Score(7), End(GameOverReason::Clear, 12);
+             Popup(), Submit(12);
+         },
+         ""},
+        {"points after the end", [] { Begin(), Score(3), End(GameOverReason::Force, 3), Score(2); },
+         "counted 2 points after it ended"},
+        {"points after the result popup", [] { Begin(), End(GameOverReason::TimeUp, 0), Popup(), Score(2); },
          "counted 2 points after it ended"},
         {"another score submitted", [] { Begin(), Score(5), End(GameOverReason::Clear, 5), Popup(), Submit(6); },
-         "submitted 6 points, but it ended with 5"},
+         "submitted 6 points, but its score lines add up to 5"},
         {"two result popups", [] { Begin(), End(GameOverReason::Force, 0), Popup(), Popup(); },
          "showed 2 result popups"},
         {"a popup before the end", [] { Begin(), Popup(); }, "a result popup opened with no match ended"},
