@@ -1,9 +1,10 @@
 // The whole road of one match, end to end and headless: launch, title, the
 // tournament platform's lobby, a scripted match, the result popup, the
 // platform's results and back to the title — against the development
-// backend, which must hold the match's begin and end reports. The match
-// the platform keeps verifies from its move log (`brindo --verify`), and
-// the same log with its score raised by one does not.
+// backend, which must hold the match's begin and end reports. The dice
+// match the platform keeps verifies from its move log (`brindo --verify`),
+// and the same log with its score raised by one does not. The block-merge
+// match goes the same road and keeps its records apart from the dice's.
 #include "GameProcess.h"
 #include "app/App.h"
 #include "platform/engine/Engine.h"
@@ -51,6 +52,7 @@ std::string Fetch(const std::string& url, const std::string& caBundle)
 
 struct RoadTrace {
     long scored = 0;
+    std::vector<int> scoreTypes;
     nlohmann::json end;
     std::vector<nlohmann::json> submissions;
     std::vector<nlohmann::json> rolls;
@@ -63,7 +65,10 @@ RoadTrace ReadTrace(const std::filesystem::path& file)
     std::ifstream lines(file);
     for (std::string line; std::getline(lines, line);) {
         const auto event = nlohmann::json::parse(line);
-        if (event["event"] == "score") trace.scored += event["score"].get<long>();
+        if (event["event"] == "score") {
+            trace.scored += event["score"].get<long>();
+            trace.scoreTypes.push_back(event["type"].get<int>());
+        }
         if (event["event"] == "end") trace.end = event;
         if (event["event"] == "submit") trace.submissions.push_back(event);
         if (event["event"] == "roll") trace.rolls.push_back(event);
@@ -83,6 +88,25 @@ std::pair<int, std::string> VerifyMoves(const nlohmann::json& moves, const std::
     std::string line;
     std::getline(printed, line);
     return {status, line};
+}
+
+// The backend's begin and end reports of the one match it heard of; the end's score.
+void ExpectBeginAndEndReports(const std::string& json, long finalScore)
+{
+    const auto reports = nlohmann::json::parse(json);
+    ASSERT_EQ(reports.size(), 2u) << reports.dump();
+    EXPECT_EQ(reports[0]["kind"], "begin");
+    EXPECT_EQ(reports[1]["kind"], "end");
+    const auto begin = nlohmann::json::parse(reports[0]["body"].get<std::string>());
+    const auto end = nlohmann::json::parse(reports[1]["body"].get<std::string>());
+    EXPECT_EQ(begin["matchID"], end["matchID"]);
+    EXPECT_EQ(end["score"].get<long>(), finalScore);
+}
+
+nlohmann::json ReadRecords(const std::filesystem::path& file)
+{
+    std::ifstream records(file);
+    return records.good() ? nlohmann::json::parse(records) : nlohmann::json();
 }
 
 } // namespace
@@ -132,9 +156,8 @@ TEST(Road, OneScriptedMatchFromLaunchToTheTitleIsScoredSubmittedRecordedAndRepor
     ASSERT_EQ(trace.submissions.size(), 1u);
     EXPECT_EQ(trace.submissions[0]["score"].get<long>(), finalScore);
 
-    std::ifstream recordsFile(FOLDER / "data" / "PeriodScore.json");
-    ASSERT_TRUE(recordsFile.good());
-    const auto records = nlohmann::json::parse(recordsFile);
+    const nlohmann::json records = ReadRecords(FOLDER / "data" / "PeriodScore.json");
+    ASSERT_FALSE(records.is_null());
     EXPECT_EQ(records["allScore"].get<long>(), finalScore);
     EXPECT_EQ(records["todayScore"].get<long>(), finalScore);
 
@@ -151,13 +174,54 @@ TEST(Road, OneScriptedMatchFromLaunchToTheTitleIsScoredSubmittedRecordedAndRepor
     EXPECT_NE(raisedVerdict.find("not verified: the submitted score"), std::string::npos) << raisedVerdict;
     EXPECT_EQ(VerifyMoves(nlohmann::json::array(), "unreadable").first, 2);
 
-    const auto reports = nlohmann::json::parse(Fetch(server.BaseUrl() + "/dev/matches", caBundle));
-    ASSERT_EQ(reports.size(), 2u) << reports.dump();
-    EXPECT_EQ(reports[0]["kind"], "begin");
-    EXPECT_EQ(reports[1]["kind"], "end");
-    const auto begin = nlohmann::json::parse(reports[0]["body"].get<std::string>());
-    const auto end = nlohmann::json::parse(reports[1]["body"].get<std::string>());
-    EXPECT_EQ(begin["matchID"], end["matchID"]);
-    EXPECT_EQ(end["score"].get<long>(), finalScore);
+    ExpectBeginAndEndReports(Fetch(server.BaseUrl() + "/dev/matches", caBundle), finalScore);
     std::filesystem::remove_all(FOLDER);
+}
+
+TEST(Road, OneScriptedBlockMergeMatchFromTheLobbyIsScoredSubmittedAndReportedAndKeepsItsOwnRecords)
+{
+    const std::filesystem::path folder = FOLDER / "merge";
+    std::filesystem::create_directories(folder);
+    const std::string certificates = devserver::DevServerProcess::MakeCertificate((folder / "certs").string());
+    ASSERT_FALSE(certificates.empty());
+    devserver::DevServerProcess server({}, certificates);
+    ASSERT_TRUE(server.IsRunning());
+    const std::string caBundle = devserver::DevServerProcess::CertificateFile(certificates);
+
+    Options options;
+    options.headless = true;
+    options.fixedDeltaTime = 0.016f;
+    options.frames = 60000;
+    options.dataDirectory = (folder / "data").string();
+    options.script = std::string(BRINDO_TEST_SCRIPTS) + "/road-merge-match.txt";
+    options.trace = (folder / "road.jsonl").string();
+    options.serverUrl = server.BaseUrl();
+    options.caBundle = caBundle;
+    ASSERT_EQ(App(options).Run(), 0);
+
+    const RoadTrace trace = ReadTrace(options.trace);
+    ASSERT_FALSE(trace.end.is_null());
+    EXPECT_NE(trace.end["reason"], "None");
+    const long finalScore = trace.end["score"].get<long>();
+    EXPECT_GT(finalScore, 0);
+    EXPECT_EQ(finalScore, trace.scored);
+    // Only the board's kinds of points (merge, combo, the 2048 bonus) and the time bonus.
+    for (const int type : trace.scoreTypes) EXPECT_TRUE(type == 3 || (type >= 4 && type <= 6)) << type;
+    ASSERT_EQ(trace.submissions.size(), 1u);
+    EXPECT_EQ(trace.submissions[0]["score"].get<long>(), finalScore);
+
+    // The score is a block-merge record; the dice records stay as they were.
+    const nlohmann::json mergeRecords = ReadRecords(folder / "data" / "MergePeriodScore.json");
+    ASSERT_FALSE(mergeRecords.is_null());
+    EXPECT_EQ(mergeRecords["allScore"].get<long>(), finalScore);
+    EXPECT_EQ(mergeRecords["todayScore"].get<long>(), finalScore);
+    const nlohmann::json diceRecords = ReadRecords(folder / "data" / "PeriodScore.json");
+    EXPECT_TRUE(diceRecords.is_null() || diceRecords["allScore"].get<long>() == 0) << diceRecords.dump();
+
+    const std::vector<TournamentMatchRecord> recent = TournamentPlatform::Main().RecentMatches(1);
+    ASSERT_FALSE(recent.empty());
+    EXPECT_EQ(recent[0].tournamentId, "merge");
+    EXPECT_EQ(recent[0].score, finalScore);
+    ExpectBeginAndEndReports(Fetch(server.BaseUrl() + "/dev/matches", caBundle), finalScore);
+    std::filesystem::remove_all(folder);
 }

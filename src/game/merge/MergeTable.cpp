@@ -10,7 +10,11 @@
 #include "game/rules/GameDefine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Sprites.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
+
+#include <array>
 
 namespace brindo {
 namespace {
@@ -79,6 +83,17 @@ void MergeTable::Connect(const Pools& pools, MMVibrationHelper* vibrationHelper)
 {
     numberBlockController.Construct({pools.numberBlocks, pools.scoreFloaters, pools.comboFloaters}, vibrationHelper);
     nextBlockController.Construct(pools.nextBlocks);
+}
+
+Vector3 MergeTable::WorldPointOf(const RectTransform& element)
+{
+    const Camera* camera = Camera::FindWithTag(Camera::GAME_CAMERA_TAG);
+    if (camera == nullptr) return {};
+    const std::array<Vector3, 4> corners = element.GetWorldCorners();
+    const Vector3 screen = (corners[0] + corners[2]) * 0.5f;
+    Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    world.z = 0;
+    return world;
 }
 
 } // namespace brindo
