@@ -1,6 +1,7 @@
 #include "game/merge/ComboFloaterController.h"
 
 #include "apphelpers/DataHelper.h"
+#include "apphelpers/LocalizeHelper.h"
 #include "apphelpers/Palette.h"
 #include "game/GameMasterController.h"
 #include "game/merge/ScoreFloaterController.h"
@@ -36,8 +37,8 @@ GameObject& ComboFloaterController::Build(Transform& parent)
 {
     GameObject& object = GameObject::Create("ComboFloater(Clone)", &parent);
     auto& floater = object.AddComponent<ComboFloaterController>();
-    floater.comboText = &AddText(object.transform(), "Combo", 0.5f, Palette::CORAL);
-    floater.scoreText = &AddText(object.transform(), "Score", 0.42f, Palette::TERRACOTTA);
+    floater.comboText = &AddText(object.transform(), "Combo", 0.42f, Palette::CORAL);
+    floater.scoreText = &AddText(object.transform(), "Score", 0.36f, Palette::TERRACOTTA);
     return object;
 }
 
@@ -56,6 +57,8 @@ void ComboFloaterController::Spawn(MemoryPool<ComboFloaterController>& pool, Gam
     scatter = scatter * SCATTER;
     transform().SetPosition({position.x + scatter.x, position.y + scatter.y, position.z});
     transform().SetLocalScale(Vector3::One());
+    // The count's words in the current language.
+    textFormat = LocalizeHelper::FromGame("COMBO");
     AddValue(count);
 }
 

@@ -22,6 +22,7 @@ class ComboFloaterController : public Component {
 public:
     TextRenderer* comboText = nullptr;
     TextRenderer* scoreText = nullptr;
+    // The current language's "GAME/COMBO" at every spawn.
     std::string textFormat = "Combo {0}";
     // Seconds the count shows at least after its last change.
     float minDuration = 0.5f;
