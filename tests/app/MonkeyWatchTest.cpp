@@ -100,16 +100,7 @@ TEST_F(MonkeyWatchTest, EveryBrokenMatchInvariantIsCaughtAndAWholeMatchPasses)
          "showed 2 result popups"},
         {"a popup before the end", [] { Begin(), Popup(); }, "a result popup opened with no match ended"},
     };
-    for (const MatchCase& match : cases) {
-        SCOPED_TRACE(match.name);
-        const MonkeyWatch watch;
-        match.play();
-        if (*match.complaint == '\0') {
-            EXPECT_EQ(watch.failure(), "");
-        } else {
-            EXPECT_NE(watch.failure().find(match.complaint), std::string::npos) << watch.failure();
-        }
-    }
+    ExpectVerdicts(cases);
 }
 
 TEST_F(MonkeyWatchTest, ATaskThatFailsWithNobodyWaitingIsCaught)

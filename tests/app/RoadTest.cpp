@@ -103,33 +103,84 @@ void ExpectBeginAndEndReports(const std::string& json, long finalScore)
     EXPECT_EQ(end["score"].get<long>(), finalScore);
 }
 
+// The development backend of one road, with a certificate of its own under `folder`.
+struct RoadBackend {
+    explicit RoadBackend(const std::filesystem::path& folder)
+        : certificates(MakeCertificate(folder)),
+          server({}, certificates),
+          caBundle(devserver::DevServerProcess::CertificateFile(certificates))
+    {
+    }
+    static std::string MakeCertificate(const std::filesystem::path& folder)
+    {
+        std::filesystem::create_directories(folder);
+        return devserver::DevServerProcess::MakeCertificate((folder / "certs").string());
+    }
+
+    std::string certificates;
+    devserver::DevServerProcess server;
+    std::string caBundle;
+};
+
+// A headless run of the script against the backend, its data and trace under `folder`.
+Options RoadOptions(const std::filesystem::path& folder, const std::string& script, const RoadBackend& backend)
+{
+    Options options;
+    options.headless = true;
+    options.fixedDeltaTime = 0.016f;
+    options.frames = 60000;
+    options.dataDirectory = (folder / "data").string();
+    options.script = std::string(BRINDO_TEST_SCRIPTS) + "/" + script;
+    options.trace = (folder / "road.jsonl").string();
+    options.serverUrl = backend.server.BaseUrl();
+    options.caBundle = backend.caBundle;
+    return options;
+}
+
+// Runs the game to the script's end against a backend that started.
+void RunRoad(const RoadBackend& backend, const Options& options)
+{
+    ASSERT_FALSE(backend.certificates.empty());
+    ASSERT_TRUE(backend.server.IsRunning());
+    ASSERT_EQ(App(options).Run(), 0);
+}
+
 nlohmann::json ReadRecords(const std::filesystem::path& file)
 {
     std::ifstream records(file);
     return records.good() ? nlohmann::json::parse(records) : nlohmann::json();
 }
 
+// The record file holds the score as the best of the day and of all time.
+void ExpectBests(const std::filesystem::path& file, long score)
+{
+    const nlohmann::json records = ReadRecords(file);
+    ASSERT_FALSE(records.is_null()) << file;
+    EXPECT_EQ(records["allScore"].get<long>(), score);
+    EXPECT_EQ(records["todayScore"].get<long>(), score);
+}
+
+// The match ended with the sum of its score lines, and that score was submitted exactly once.
+long ExpectOneSubmittedFinalScore(const RoadTrace& trace)
+{
+    EXPECT_FALSE(trace.end.is_null());
+    if (trace.end.is_null()) return -1;
+    const long finalScore = trace.end["score"].get<long>();
+    EXPECT_EQ(finalScore, trace.scored);
+    EXPECT_EQ(trace.submissions.size(), 1u);
+    if (!trace.submissions.empty()) {
+        EXPECT_EQ(trace.submissions[0]["score"].get<long>(), finalScore);
+    }
+    return finalScore;
+}
+
 } // namespace
 
 TEST(Road, OneScriptedMatchFromLaunchToTheTitleIsScoredSubmittedRecordedAndReported)
 {
-    std::filesystem::create_directories(FOLDER);
-    const std::string certificates = devserver::DevServerProcess::MakeCertificate((FOLDER / "certs").string());
-    ASSERT_FALSE(certificates.empty());
-    devserver::DevServerProcess server({}, certificates);
-    ASSERT_TRUE(server.IsRunning());
-    const std::string caBundle = devserver::DevServerProcess::CertificateFile(certificates);
-
-    Options options;
-    options.headless = true;
-    options.fixedDeltaTime = 0.016f;
-    options.frames = 60000;
-    options.dataDirectory = (FOLDER / "data").string();
-    options.script = std::string(BRINDO_TEST_SCRIPTS) + "/road-match.txt";
-    options.trace = (FOLDER / "road.jsonl").string();
-    options.serverUrl = server.BaseUrl();
-    options.caBundle = caBundle;
-    ASSERT_EQ(App(options).Run(), 0);
+    const RoadBackend backend(FOLDER);
+    const Options options = RoadOptions(FOLDER, "road-match.txt", backend);
+    ASSERT_NO_FATAL_FAILURE(RunRoad(backend, options));
 
     const RoadTrace trace = ReadTrace(options.trace);
     // The first turn holds the first and third kept dice and rolls again:
@@ -149,17 +200,9 @@ TEST(Road, OneScriptedMatchFromLaunchToTheTitleIsScoredSubmittedRecordedAndRepor
     EXPECT_EQ(again["faces"].size(), 3u);
     EXPECT_EQ(again["kept"][0], first["kept"][0]);
     EXPECT_EQ(again["kept"][2], first["kept"][2]);
-    ASSERT_FALSE(trace.end.is_null());
     EXPECT_EQ(trace.end["reason"], "Clear");
-    const long finalScore = trace.end["score"].get<long>();
-    EXPECT_EQ(finalScore, trace.scored);
-    ASSERT_EQ(trace.submissions.size(), 1u);
-    EXPECT_EQ(trace.submissions[0]["score"].get<long>(), finalScore);
-
-    const nlohmann::json records = ReadRecords(FOLDER / "data" / "PeriodScore.json");
-    ASSERT_FALSE(records.is_null());
-    EXPECT_EQ(records["allScore"].get<long>(), finalScore);
-    EXPECT_EQ(records["todayScore"].get<long>(), finalScore);
+    const long finalScore = ExpectOneSubmittedFinalScore(trace);
+    ExpectBests(FOLDER / "data" / "PeriodScore.json", finalScore);
 
     // The platform of the process (made by the first test that needed it) kept the match.
     const std::vector<TournamentMatchRecord> recent = TournamentPlatform::Main().RecentMatches(1);
@@ -174,47 +217,26 @@ TEST(Road, OneScriptedMatchFromLaunchToTheTitleIsScoredSubmittedRecordedAndRepor
     EXPECT_NE(raisedVerdict.find("not verified: the submitted score"), std::string::npos) << raisedVerdict;
     EXPECT_EQ(VerifyMoves(nlohmann::json::array(), "unreadable").first, 2);
 
-    ExpectBeginAndEndReports(Fetch(server.BaseUrl() + "/dev/matches", caBundle), finalScore);
+    ExpectBeginAndEndReports(Fetch(backend.server.BaseUrl() + "/dev/matches", backend.caBundle), finalScore);
     std::filesystem::remove_all(FOLDER);
 }
 
 TEST(Road, OneScriptedBlockMergeMatchFromTheLobbyIsScoredSubmittedAndReportedAndKeepsItsOwnRecords)
 {
     const std::filesystem::path folder = FOLDER / "merge";
-    std::filesystem::create_directories(folder);
-    const std::string certificates = devserver::DevServerProcess::MakeCertificate((folder / "certs").string());
-    ASSERT_FALSE(certificates.empty());
-    devserver::DevServerProcess server({}, certificates);
-    ASSERT_TRUE(server.IsRunning());
-    const std::string caBundle = devserver::DevServerProcess::CertificateFile(certificates);
-
-    Options options;
-    options.headless = true;
-    options.fixedDeltaTime = 0.016f;
-    options.frames = 60000;
-    options.dataDirectory = (folder / "data").string();
-    options.script = std::string(BRINDO_TEST_SCRIPTS) + "/road-merge-match.txt";
-    options.trace = (folder / "road.jsonl").string();
-    options.serverUrl = server.BaseUrl();
-    options.caBundle = caBundle;
-    ASSERT_EQ(App(options).Run(), 0);
+    const RoadBackend backend(folder);
+    const Options options = RoadOptions(folder, "road-merge-match.txt", backend);
+    ASSERT_NO_FATAL_FAILURE(RunRoad(backend, options));
 
     const RoadTrace trace = ReadTrace(options.trace);
-    ASSERT_FALSE(trace.end.is_null());
     EXPECT_NE(trace.end["reason"], "None");
-    const long finalScore = trace.end["score"].get<long>();
+    const long finalScore = ExpectOneSubmittedFinalScore(trace);
     EXPECT_GT(finalScore, 0);
-    EXPECT_EQ(finalScore, trace.scored);
     // Only the board's kinds of points (merge, combo, the 2048 bonus) and the time bonus.
     for (const int type : trace.scoreTypes) EXPECT_TRUE(type == 3 || (type >= 4 && type <= 6)) << type;
-    ASSERT_EQ(trace.submissions.size(), 1u);
-    EXPECT_EQ(trace.submissions[0]["score"].get<long>(), finalScore);
 
     // The score is a block-merge record; the dice records stay as they were.
-    const nlohmann::json mergeRecords = ReadRecords(folder / "data" / "MergePeriodScore.json");
-    ASSERT_FALSE(mergeRecords.is_null());
-    EXPECT_EQ(mergeRecords["allScore"].get<long>(), finalScore);
-    EXPECT_EQ(mergeRecords["todayScore"].get<long>(), finalScore);
+    ExpectBests(folder / "data" / "MergePeriodScore.json", finalScore);
     const nlohmann::json diceRecords = ReadRecords(folder / "data" / "PeriodScore.json");
     EXPECT_TRUE(diceRecords.is_null() || diceRecords["allScore"].get<long>() == 0) << diceRecords.dump();
 
@@ -222,6 +244,6 @@ TEST(Road, OneScriptedBlockMergeMatchFromTheLobbyIsScoredSubmittedAndReportedAnd
     ASSERT_FALSE(recent.empty());
     EXPECT_EQ(recent[0].tournamentId, "merge");
     EXPECT_EQ(recent[0].score, finalScore);
-    ExpectBeginAndEndReports(Fetch(server.BaseUrl() + "/dev/matches", caBundle), finalScore);
+    ExpectBeginAndEndReports(Fetch(backend.server.BaseUrl() + "/dev/matches", backend.caBundle), finalScore);
     std::filesystem::remove_all(folder);
 }
