@@ -9,6 +9,7 @@
 #include "platform/di/MemoryPool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/localization/Localization.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/tween/DOTween.h"
 #include "platform/tween/TransformTweens.h"
@@ -57,9 +58,15 @@ void ComboFloaterController::Spawn(MemoryPool<ComboFloaterController>& pool, Gam
     scatter = scatter * SCATTER;
     transform().SetPosition({position.x + scatter.x, position.y + scatter.y, position.z});
     transform().SetLocalScale(Vector3::One());
-    // The count's words in the current language.
-    textFormat = LocalizeHelper::FromGame("COMBO");
     AddValue(count);
+}
+
+// Translated ahead of the spawns, which then allocate nothing for it.
+void ComboFloaterController::Awake()
+{
+    textFormat = LocalizeHelper::FromGame("COMBO");
+    _languageChanged = Localization::Main().LanguageChanged().Subscribe(
+        [this](const std::string&) { textFormat = LocalizeHelper::FromGame("COMBO"); });
 }
 
 void ComboFloaterController::AddValue(int count)
