@@ -5,6 +5,7 @@
 // the one kept in golden/held-match.jsonl, and the platform keeps its move
 // log as golden/held-match-moves.json has it; that log verifies, and
 // replayed by the plain model it tells the trace's rolls, holds and rows.
+// A block-merge match keeps no move log, even right after a dice match.
 #include "GameProcess.h"
 #include "game/dice/DiceTableFixture.h"
 #include "screens/GameSceneFixture.h"
