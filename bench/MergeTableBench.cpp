@@ -17,6 +17,7 @@
 #include "game/merge/ScoreFloaterController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/localization/Localization.h"
 #include "platform/render/Camera.h"
 #include "util/Random.h"
 
@@ -52,6 +53,8 @@ struct Board {
         engine->scenes().LoadScene("Bench");
         engine->Step(0);
         Random::InitState(42);
+        // The game reads its texts at start; the combo text translates its words from them.
+        static_cast<void>(Localization::Main());
         GameObject& camera = GameObject::Create("GameCamera");
         camera.SetTag(Camera::GAME_CAMERA_TAG);
         camera.AddComponent<Camera>();

@@ -15,6 +15,7 @@
 #include "app/TraceWriter.h"
 #include "app/TreeNavigationLabScene.h"
 #include "apphelpers/MMVibrationPatternSet.h"
+#include "game/rules/GameDefine.h"
 #include "navigation/Configuration.h"
 #include "navigation/SingleNavigation.h"
 #include "platform/async/FrameAwaitables.h"
@@ -29,6 +30,7 @@
 #include "platform/tournament/TournamentPlatform.h"
 #include "platform/tournament/TournamentScreens.h"
 #include "screens/EntryPointSceneController.h"
+#include "screens/GameScene.h"
 #include "screens/GameScenes.h"
 #include "screens/GameViews.h"
 #include "screens/NavigatorLayout.h"
@@ -48,6 +50,7 @@ namespace brindo {
 namespace {
 
 constexpr double TARGET_FRAME_SECONDS = 1.0 / 60.0;
+constexpr const char* MERGE_GAME_SCENE = "MergeGame";
 
 void RegisterScenes(SceneManager& scenes)
 {
@@ -95,6 +98,16 @@ void StartProject(ProjectInstaller& installer)
     installer.Start();
     ServerConnector::Instance().serverUrl = ServerHelper::Url();
     TournamentScreens::Create();
+}
+
+// The scene a run starts in: the boot scene unless one is named. "MergeGame"
+// is the game scene playing the block-merge board.
+std::string FirstSceneName(const std::string& asked)
+{
+    if (asked.empty()) return GameScenes::BOOT;
+    if (asked != MERGE_GAME_SCENE) return asked;
+    GameDefine::GAME_MODE = eGameMode::BlockMerge;
+    return GameScene::NAME;
 }
 
 // The boot scene and the development scenes load by themselves; the road's
@@ -163,7 +176,7 @@ int App::RunFrames(GameRuntime& runtime, std::vector<ScriptAction> actions, Driv
         GameObject::DontDestroyOnLoad(console);
     }
     RegisterScenes(engine.scenes());
-    const std::string scene = _options.scene.empty() ? GameScenes::BOOT : _options.scene;
+    const std::string scene = FirstSceneName(_options.scene);
     if (!engine.scenes().IsRegistered(scene)) return Fail("no scene is called " + scene);
     OpenFirstScene(engine.scenes(), scene);
     Log::Info("App", "Brindo " + Application::Version() + " in scene " + scene + "; data in " +

@@ -58,7 +58,7 @@ const std::vector<Flag>& Flags()
              o.fixedDeltaTime = *seconds;
              return std::string();
          }},
-        {"--scene", "NAME", "start in the scene NAME (Gallery, DiceTable, ...)",
+        {"--scene", "NAME", "start in the scene NAME (Game, MergeGame, Gallery, DiceTable, ...)",
          [](Options& o, const std::string& value) { o.scene = value; return NeedsValue("--scene", value); }},
         {"--screenshot", "FILE", "write the last frame as a PNG when the run ends",
          [](Options& o, const std::string& value) { o.screenshot = value; return NeedsValue("--screenshot", value); }},

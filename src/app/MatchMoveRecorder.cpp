@@ -3,6 +3,7 @@
 #include "game/ScoreMessage.h"
 #include "game/rules/DiceMatchEvents.h"
 #include "game/rules/GameDefine.h"
+#include "game/rules/MergeMatchEvents.h"
 #include "game/rules/MatchMoveLogJson.h"
 #include "platform/engine/Time.h"
 #include "platform/rx/MessageBroker.h"
@@ -29,6 +30,9 @@ MatchMoveRecorder::MatchMoveRecorder()
             _clockStart.reset();
             _turnEnding = false;
         }));
+    // A block-merge match keeps no move log: nothing of it may go on the last dice match's log.
+    _subscriptions.push_back(MessageBroker::Default().Receive<MergeBlockCreated>().Subscribe(
+        [this](const MergeBlockCreated&) { _recording = false; }));
     Listen<MatchClockStartedMessage>([this](const MatchClockStartedMessage&) { _clockStart = Time::Now(); });
     Listen<DiceThrown>([this](const DiceThrown& thrown) {
         Add(MatchMove::Roll(std::span(thrown.drawn).first(static_cast<std::size_t>(thrown.thrown))));

@@ -5,6 +5,7 @@
 // the finish from the pause, the end and every score submission. Moves are
 // timed by the match clock; the releases a written row makes itself are not
 // moves. The log goes to the platform at every end and every submission.
+// Block-merge matches are not recorded.
 #pragma once
 
 #include "game/rules/MatchMoveLog.h"

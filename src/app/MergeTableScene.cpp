@@ -6,19 +6,13 @@
 #include "apphelpers/Palette.h"
 #include "game/EffectParticlePool.h"
 #include "game/GameMasterController.h"
-#include "game/merge/ComboFloaterController.h"
 #include "game/merge/MergeMatchController.h"
 #include "game/merge/MergeToMaxNumberFloaterController.h"
 #include "game/merge/MergeTable.h"
-#include "game/merge/NextBlock.h"
-#include "game/merge/NumberBlock.h"
 #include "game/merge/NumberBlockController.h"
-#include "game/merge/ScoreFloaterController.h"
 #include "platform/di/DiContainer.h"
-#include "game/CameraMemoryPool.h"
 #include "platform/di/SceneContext.h"
 #include "platform/engine/GameObject.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Sprites.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -27,26 +21,9 @@
 #include "platform/ui/UIFactory.h"
 #include "screens/GamePrefabPoolInstaller.h"
 
-#include <array>
 #include <memory>
 
 namespace brindo {
-namespace {
-
-// The world point under the centre of an interface element, seen through the game camera.
-Vector3 UIToWorld(const RectTransform& element)
-{
-    const Camera* camera = Camera::FindWithTag(Camera::GAME_CAMERA_TAG);
-    if (camera == nullptr) return {};
-    const std::array<Vector3, 4> corners = element.GetWorldCorners();
-    const Vector3 screen = (corners[0] + corners[2]) * 0.5f;
-    Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-    world.z = 0;
-    return world;
-}
-
-} // namespace
-
 void MergeTableScene::Build()
 {
     CreateTableCamera();
@@ -79,13 +56,8 @@ void MergeTableScene::Build()
     context.Run();
 
     DiContainer& container = context.Container();
-    table.Connect(
-        {container.Resolve<CameraMemoryPool<NumberBlock>>(GamePrefabPoolInstaller::NUMBER_BLOCK_POOL_ID),
-         container.Resolve<CameraMemoryPool<NextBlock>>(GamePrefabPoolInstaller::NEXT_BLOCK_POOL_ID),
-         container.Resolve<CameraMemoryPool<ScoreFloaterController>>(GamePrefabPoolInstaller::SCORE_FLOATER_POOL_ID),
-         container.Resolve<CameraMemoryPool<ComboFloaterController>>(GamePrefabPoolInstaller::COMBO_FLOATER_POOL_ID)},
-        &haptics);
-    table.numberBlockController.scoreTransform = [&status] { return UIToWorld(status.rectTransform()); };
+    table.Connect(GamePrefabPoolInstaller::BoardPools(container), &haptics);
+    table.numberBlockController.scoreTransform = [&status] { return MergeTable::WorldPointOf(status.rectTransform()); };
     table.mergeToMaxNumberFloater.scoreTransform = table.numberBlockController.scoreTransform;
     auto& touchEffects = container.Resolve<EffectParticlePool>(EffectParticlePool::TOUCH_EFFECT_POOL_ID);
     gameMaster.SetTouchEffectSpawner([&touchEffects](Vector3 position) { touchEffects.Spawn(position); });

@@ -2,6 +2,7 @@
 
 #include "app/ScriptRunner.h"
 #include "game/dice/FinalDice.h"
+#include "game/merge/BoardTouchArea.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -14,8 +15,14 @@
 namespace brindo {
 namespace {
 
-// A kept die is a world object: a square around its point on the screen.
-constexpr float DIE_TAP_SIDE = 60;
+// A kept die or a column of the block-merge board is a world object: a
+// square around its point on the screen.
+constexpr float WORLD_TAP_SIDE = 60;
+
+bool IsWorldTarget(const GameObject& object)
+{
+    return object.GetComponent<FinalDice>() != nullptr || object.GetComponent<BoardTouchArea>() != nullptr;
+}
 
 std::optional<Rect> TargetRect(GameObject& object)
 {
@@ -24,10 +31,10 @@ std::optional<Rect> TargetRect(GameObject& object)
         if (rect == nullptr || !control->isActiveAndEnabled() || !control->IsInteractable()) return std::nullopt;
         return rect->WorldRect();
     }
-    if (object.GetComponent<FinalDice>() == nullptr) return std::nullopt;
+    if (!IsWorldTarget(object)) return std::nullopt;
     const std::optional<Vector2> point = ScriptRunner::ScreenPointOf(object);
     if (!point) return std::nullopt;
-    return Rect{point->x - DIE_TAP_SIDE / 2, point->y - DIE_TAP_SIDE / 2, DIE_TAP_SIDE, DIE_TAP_SIDE};
+    return Rect{point->x - WORLD_TAP_SIDE / 2, point->y - WORLD_TAP_SIDE / 2, WORLD_TAP_SIDE, WORLD_TAP_SIDE};
 }
 
 void CollectFrom(const Scene& scene, std::vector<Rect>& targets)

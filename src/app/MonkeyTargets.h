@@ -1,6 +1,6 @@
 // MonkeyTargets: where the random player's taps go. The targets are the
 // rectangles of every active control that can be used now (buttons,
-// toggles, sliders) and the kept dice; the one place it must never press is
+// toggles, sliders), the kept dice and the block-merge board's columns; the one place it must never press is
 // the exit popup's quit button while that popup is open.
 #pragma once
 
@@ -17,7 +17,7 @@ enum class MatchEnding { MayFinish, LetRun };
 class MonkeyTargets {
 public:
     // The screen rectangles (pixels, origin bottom left) of every active,
-    // usable control and kept die, in scene order.
+    // usable control, kept die and board column, in scene order.
     [[nodiscard]] static std::vector<Rect> Collect();
     // The buttons not to press now: the exit popup's quit button while that
     // popup is open, and with LetRun the pause popup's finish button too.

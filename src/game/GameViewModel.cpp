@@ -1,13 +1,13 @@
 #include "game/GameViewModel.h"
 
+#include "game/rules/GameDefine.h"
 #include "platform/rx/MessageBroker.h"
-#include "storage/BundleSystem.h"
 
 namespace brindo {
 
 void GameViewModel::Initialize()
 {
-    _periodScore = BundleSystem::Instance().GetBundle<brindo::PeriodScore>();
+    _periodScore = PeriodScoreOf(GameDefine::GAME_MODE);
     _periodScore->Initialize();
     _viewScore.emplace(0);
     _viewScoreMessageDisposable = MessageBroker::Default().Receive<ViewScoreMessage>().Subscribe(

@@ -1,7 +1,7 @@
 // GameViewModel: the score of one match. It totals ScoreMessage (the real
 // score, and a total per ScoreType) and ViewScoreMessage (the displayed
 // score) from the message bus, and mirrors the real score into the
-// PeriodScore record. One per game scene.
+// PeriodScore record of the match's mode. One per game scene.
 #pragma once
 
 #include "game/rules/GameEnums.h"

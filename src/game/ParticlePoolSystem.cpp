@@ -3,6 +3,7 @@
 #include "platform/async/FrameAwaitables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "toolkit/Log.h"
 
 #include <algorithm>
@@ -19,6 +20,33 @@ void Prune(std::vector<Handle<GameObject>>& instances)
 
 } // namespace
 
+std::optional<ParticlePoolSystem::RectShape> ParticlePoolSystem::ShapeOf(const Transform& instance)
+{
+    const auto* rect = dynamic_cast<const RectTransform*>(&instance);
+    if (rect == nullptr) return std::nullopt;
+    return RectShape{.anchorMin = rect->anchorMin(),
+                     .anchorMax = rect->anchorMax(),
+                     .sizeDelta = rect->sizeDelta(),
+                     .anchoredPosition = rect->anchoredPosition(),
+                     .scale = rect->localScale()};
+}
+
+void ParticlePoolSystem::Place(const Entry& entry, Transform& instance)
+{
+    instance.SetLocalRotation(0);
+    auto* rect = dynamic_cast<RectTransform*>(&instance);
+    if (rect == nullptr || !entry.rectShape) {
+        instance.SetLocalPosition(Vector3::Zero());
+        instance.SetLocalScale(Vector3::One());
+        return;
+    }
+    const RectShape& shape = *entry.rectShape;
+    rect->SetAnchors(shape.anchorMin, shape.anchorMax);
+    rect->SetSizeDelta(shape.sizeDelta);
+    rect->SetAnchoredPosition(shape.anchoredPosition);
+    rect->SetLocalScale(shape.scale);
+}
+
 Task<> ParticlePoolSystem::LoadAsync(std::vector<Template> templates, CancellationToken token)
 {
     Log::Verbose(TAG, "Start Load Pool");
@@ -26,7 +54,7 @@ Task<> ParticlePoolSystem::LoadAsync(std::vector<Template> templates, Cancellati
     for (Template& source : templates) {
         const std::string name(source.name());
         if (_entries.contains(name)) continue;
-        _entries.emplace(name, Entry{.source = std::move(source), .active = {}, .idle = {}});
+        _entries.emplace(name, Entry{.source = std::move(source), .active = {}, .idle = {}, .rectShape = {}});
         co_await NextFrame(token);
     }
     Log::Verbose(TAG, "End Load Pool : " + std::to_string(Time::Realtime() - start));
@@ -53,11 +81,10 @@ GameObject& ParticlePoolSystem::Take(Entry& entry, Transform* parent)
         entry.idle.pop_back();
     } else {
         instance = &entry.source.Instantiate(&transform(), InstanceActivation::Inactive);
+        if (!entry.rectShape) entry.rectShape = ShapeOf(instance->transform());
     }
     instance->transform().SetParent(parent != nullptr ? parent : &transform(), false);
-    instance->transform().SetLocalPosition(Vector3::Zero());
-    instance->transform().SetLocalRotation(0);
-    instance->transform().SetLocalScale(Vector3::One());
+    Place(entry, instance->transform());
     instance->SetActive(false);
     instance->SetActive(true);
     entry.active.emplace_back(instance);

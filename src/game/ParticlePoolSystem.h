@@ -7,6 +7,7 @@
 
 #include "game/rules/GameEnums.h"
 #include "platform/core/Cancellation.h"
+#include "platform/core/Math.h"
 #include "platform/core/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
@@ -14,6 +15,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,9 @@ public:
     // Adds a pool entry for each template whose name the pool does not hold yet, one a frame.
     Task<> LoadAsync(std::vector<Template> templates, CancellationToken token);
     // An instance of the type's template under `parent`, at local position
-    // zero, no rotation and scale one; null when no template has that name.
+    // zero, no rotation and scale one — an interface element instead with the
+    // anchors, size, anchored position and scale its template gives it; null
+    // when no template has that name.
     GameObject* Spawn(ParticleType type, Transform* parent);
     // Takes the instance back, at once or after `delay` seconds of game time.
     void Despawn(GameObject& instance, float delay = 0);
@@ -40,13 +44,25 @@ public:
     [[nodiscard]] int CountActive(const std::string& name) const;
 
 private:
+    // The placing of an interface template's root, as its template makes it.
+    struct RectShape {
+        Vector2 anchorMin;
+        Vector2 anchorMax;
+        Vector2 sizeDelta;
+        Vector2 anchoredPosition;
+        Vector3 scale;
+    };
     struct Entry {
         Template source;
         std::deque<Handle<GameObject>> active;  // oldest first
         std::vector<Handle<GameObject>> idle;
+        // Taken from the first instance when the template is an interface element.
+        std::optional<RectShape> rectShape;
     };
 
     GameObject& Take(Entry& entry, Transform* parent);
+    [[nodiscard]] static std::optional<RectShape> ShapeOf(const Transform& instance);
+    static void Place(const Entry& entry, Transform& instance);
     void Return(GameObject& instance);
     Task<> DespawnLater(Handle<GameObject> instance, float delay);
 

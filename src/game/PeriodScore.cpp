@@ -1,5 +1,7 @@
 #include "game/PeriodScore.h"
 
+#include "storage/BundleSystem.h"
+
 namespace brindo {
 
 void PeriodScore::Initialize() { InitializeAt(DateTime::Now()); }
@@ -40,6 +42,13 @@ void PeriodScore::Apply()
 int PeriodScore::GetWeekOfYear(const DateTime& date, const std::optional<CultureInfo>& culture)
 {
     return (culture ? *culture : CultureInfo::CurrentCulture()).GetWeekOfYear(date);
+}
+
+std::shared_ptr<PeriodScore> PeriodScoreOf(eGameMode mode)
+{
+    BundleSystem& bundles = BundleSystem::Instance();
+    if (mode == eGameMode::BlockMerge) return bundles.GetBundle<MergePeriodScore>();
+    return bundles.GetBundle<PeriodScore>();
 }
 
 } // namespace brindo

@@ -1,15 +1,19 @@
 // PeriodScore: the player's best scores of the day, the week and all time,
 // kept in "PeriodScore.json" through the bundle store. Each match starts by
 // resetting the daily and weekly best when the day or week number changed,
-// and ends by folding its score into the three bests.
+// and ends by folding its score into the three bests. MergePeriodScore is
+// the same record for the block-merge mode in a file of its own, so that a
+// block-merge score never counts as a dice record.
 #pragma once
 
+#include "game/rules/GameEnums.h"
 #include "platform/locale/CultureInfo.h"
 #include "platform/locale/DateTime.h"
 #include "storage/IBundle.h"
 #include "storage/JsonFieldsRecord.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace brindo {
@@ -50,5 +54,11 @@ public:
 private:
     std::int64_t _currentScore = 0;
 };
+
+// The bests of block-merge matches ("MergePeriodScore.json").
+class MergePeriodScore final : public PeriodScore {};
+
+// The record of the mode's matches.
+[[nodiscard]] std::shared_ptr<PeriodScore> PeriodScoreOf(eGameMode mode);
 
 } // namespace brindo

@@ -15,6 +15,7 @@ void EntryPointSceneController::LoadStoredData()
     BundleSystem& bundles = BundleSystem::Instance();
     bundles.Clear();
     bundles.Register<PeriodScore>(GameDefines::PeriodScoreBundleName);
+    bundles.Register<MergePeriodScore>(GameDefines::MergePeriodScoreBundleName);
     bundles.Load();
 }
 

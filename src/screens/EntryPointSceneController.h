@@ -10,8 +10,9 @@ namespace brindo {
 
 class EntryPointSceneController : public SceneController {
 public:
-    // Registers the records of the day, week and all time ("PeriodScore.json")
-    // with the bundle store and loads every bundle.
+    // Registers the records of the day, week and all time of the dice
+    // ("PeriodScore.json") and of the block-merge board
+    // ("MergePeriodScore.json") with the bundle store and loads every bundle.
     static void LoadStoredData();
 
     void InstallBindings() override;

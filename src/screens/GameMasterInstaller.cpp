@@ -1,10 +1,10 @@
 #include "screens/GameMasterInstaller.h"
 
 #include "game/dice/DiceMatchController.h"
-#include "game/EffectParticlePool.h"
 #include "game/GameMasterController.h"
 #include "game/GameViewModel.h"
 #include "game/TimeManager.h"
+#include "game/merge/MergeMatchController.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -15,10 +15,10 @@ void GameMasterInstaller::InstallBindings()
 {
     DiContainer& container = Container();
     container.Bind<GameMasterController>().FromInstance(_gameMasterController);
-    container.Bind<DiceMatchController>().FromInstance(_diceMatchController);
+    if (_diceMatchController != nullptr) container.Bind<DiceMatchController>().FromInstance(*_diceMatchController);
+    if (_mergeMatchController != nullptr) container.Bind<MergeMatchController>().FromInstance(*_mergeMatchController);
     container.Bind<TimeManager>().AsSingle();
     container.Bind<GameViewModel, IInitializable, IDisposable>().AsSingle();
-    EffectParticlePool::BindTouchEffectPool(container);
 }
 
 } // namespace brindo

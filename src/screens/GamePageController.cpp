@@ -75,16 +75,16 @@ void GamePageController::SetMatchParts(SectionController& sheet, RollButtonContr
 
 void GamePageController::InjectFrom(DiContainer& container)
 {
-    Construct(container.Resolve<GameMasterController>(), container.Resolve<DiceMatchController>(),
+    Construct(container.Resolve<GameMasterController>(), container.TryResolve<DiceMatchController>(),
               container.Resolve<TimeManager>(), container.TryResolve<MMVibrationHelper>());
 }
 
 void GamePageController::Construct(GameMasterController& gameMasterController,
-                                   DiceMatchController& diceMatchController, TimeManager& timeManager,
+                                   DiceMatchController* diceMatchController, TimeManager& timeManager,
                                    MMVibrationHelper* vibrationHelper)
 {
     _gameMasterController = &gameMasterController;
-    _diceMatchController = &diceMatchController;
+    _diceMatchController = diceMatchController;
     _timeManager = &timeManager;
     _vibrationHelper = vibrationHelper;
     if (leftTimeCanvasGroup != nullptr) leftTimeCanvasGroup->alpha = 0;
@@ -118,7 +118,6 @@ void GamePageController::OnPush(Parameters& parameters)
         cheatObj->SetActive(false);
     }
     Log::Verbose(TAG, "OnPush In");
-    _diceMatchController->gamePageController = this;
     PlayReadyAni(false);
     PlayStartAni(false);
     PlayGameOverAni(false);
@@ -128,20 +127,26 @@ void GamePageController::OnPush(Parameters& parameters)
     _isCompleteStartAni = false;
     DataHelper::Init();
     statusBarController->CheckTurnInfo();
-    _rollButtonController->Init();
     _gameOverSubscription =
         ViewControllerExtension::TakeUntilPopped(_gameMasterController->GameOver().AsObservable(), *this)
             .Where([](const GameOverReason& reason) { return reason != GameOverReason::None; })
             .Subscribe([this](GameOverReason reason) { OnGameOver(reason); });
     SubscribeLeftTimeWarnings();
+    DataHelper::isGameOverFromPause = false;
+    DataHelper::gamePageController = Handle<GamePageController>(this);
+    if (_diceMatchController != nullptr) PushDice();
+}
+
+void GamePageController::PushDice()
+{
+    _diceMatchController->gamePageController = this;
+    _rollButtonController->Init();
     _pauseSubscription =
         ViewControllerExtension::TakeUntilPopped(MessageBrokerHelper::Receive<MatchPausedMessage>(), *this)
             .Subscribe([this](const MatchPausedMessage& message) {
                 _diceMatchController->SetBoardHidden(message.Paused);
             });
-    DataHelper::isGameOverFromPause = false;
     _sectionController->Init(*this);
-    DataHelper::gamePageController = Handle<GamePageController>(this);
     MatchReplayer* replayer = gameObject().GetComponent<MatchReplayer>();
     if (const MatchMoveLog* watched = MatchReplay::Log()) {
         if (replayer == nullptr) replayer = &gameObject().AddComponent<MatchReplayer>();
@@ -170,8 +175,9 @@ void GamePageController::SubscribeLeftTimeWarnings()
 
 Task<> GamePageController::OnTransitionCompleteAsync()
 {
-    // A watched match plays without stopping for the tutorial.
-    if (!TutorialPopupController::CheckTutorialReview() && MatchReplay::Log() == nullptr) {
+    // The tutorial teaches the dice; a watched match plays without stopping for it.
+    if (_diceMatchController != nullptr && !TutorialPopupController::CheckTutorialReview() &&
+        MatchReplay::Log() == nullptr) {
         co_await NavigationHelper::WaitForPopPushPopupAsync(NavigationHelper::Popup::TutorialPopup);
         TutorialPopupController::SaveTutorialReview();
     }
@@ -179,7 +185,7 @@ Task<> GamePageController::OnTransitionCompleteAsync()
     PlayReadyAni(true);
     const CancellationToken token = GetCancellationTokenOnDestroy();
     while (!_isCompleteStartAni) co_await Delay(START_POLL_SECONDS, token);
-    _rollButtonController->SetActive(true);
+    if (_rollButtonController != nullptr) _rollButtonController->SetActive(true);
     co_await statusBarController->ShowAsync();
     _gameMasterController->RunGame();
 }
@@ -293,7 +299,7 @@ Task<> GamePageController::OnGameOverAsync(GameOverReason reason)
     case GameOverReason::Clear:
         _isGameClear = true;
         PlayTimesUpAni(false);
-        _rollButtonController->SetActive(false);
+        if (_rollButtonController != nullptr) _rollButtonController->SetActive(false);
         co_await Delay(CLEAR_DELAY_SECONDS);
         PlayClearAni(true);
         co_await Delay(ENDING_OVERLAY_SECONDS);
@@ -325,6 +331,7 @@ void GamePageController::OnClick_CheatAddTime(int add) { _timeManager->AddTime(s
 
 void GamePageController::OnClick_CheatRollYatzy(int dot)
 {
+    if (_rollButtonController == nullptr) return;
     DataHelper::cheatYatzyNumber = dot;
     _rollButtonController->OnClock_Roll();
 }

@@ -1,9 +1,11 @@
 // GamePageController: the one page of the game scene. It hosts a timed
-// match: the ready and start overlays, then the clock; the remaining-time
-// banners (whole minutes, then the last 30, 20 and 10 seconds); the Yatzy
-// overlay; the ending overlay of the match's end reason and then the result
-// popup. The back key opens the pause popup; the other keys play the match
-// (DiceKeyboardController) while no popup is over the page.
+// match of either mode: the ready and start overlays, then the clock; the
+// remaining-time banners (whole minutes, then the last 30, 20 and 10
+// seconds); the ending overlay of the match's end reason and then the result
+// popup. A dice match also brings the score sheet, the roll button, the
+// Yatzy overlay and its keys (DiceKeyboardController), which play while no
+// popup is over the page; the block-merge board plays by its column touches
+// alone. The back key opens the pause popup.
 #pragma once
 
 #include "game/dice/IDiceGamePage.h"
@@ -60,7 +62,8 @@ public:
     void SetMatchParts(SectionController& sheet, RollButtonController& rollButton);
 
     void InjectFrom(DiContainer& container) override;
-    void Construct(GameMasterController& gameMasterController, DiceMatchController& diceMatchController,
+    // The dice are absent when the scene plays the block-merge board.
+    void Construct(GameMasterController& gameMasterController, DiceMatchController* diceMatchController,
                    TimeManager& timeManager, MMVibrationHelper* vibrationHelper);
 
     // ---- IDiceGamePage ----
@@ -105,6 +108,8 @@ protected:
     void OnBackKey() override;
 
 private:
+    // The dice's part of the push: the sheet, the roll button, the hidden board while paused, a watched match.
+    void PushDice();
     Task<> OnGameOverAsync(GameOverReason reason);
     void PlayOverlay(TweenAnimation* overlay, bool play);
     void KillBanner();

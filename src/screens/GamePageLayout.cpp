@@ -207,6 +207,24 @@ void AddKeyboard(GameObject& root, GamePageController& page, SectionController& 
     page.keyboard = &keyboard;
 }
 
+void AddDiceParts(GameObject& root, RectTransform& area, GamePageController& page, RollButtonController& rollButton)
+{
+    RectTransform& sheetArea = UIFactory::CreateRect("SheetArea", area);
+    sheetArea.Stretch();
+    // The sheet is drawn under the roll button, as it was built before it.
+    sheetArea.transform().SetSiblingIndex(rollButton.transform().parent()->GetSiblingIndex());
+    SectionController& sheet = ScoreSheet::Build(sheetArea, &page.statusBarController->scoreText->transform());
+    page.SetMatchParts(sheet, rollButton);
+    AddKeyboard(root, page, sheet, &rollButton);
+}
+
+void HideTurnPanel(StatusBarController& status)
+{
+    if (status.textTurn == nullptr) return;
+    status.textTurn->transform().parent()->gameObject().SetActive(false);
+    status.textTurn = nullptr;
+}
+
 } // namespace
 
 GameObject& GamePageLayout::Build(Transform* parent)
@@ -220,12 +238,13 @@ GameObject& GamePageLayout::Build(Transform* parent)
     area.Stretch();
     area.gameObject().AddComponent<CanvasSafeArea>();
     page.statusBarController = &StatusBar(area);
-    RectTransform& sheetArea = UIFactory::CreateRect("SheetArea", area);
-    sheetArea.Stretch();
-    SectionController& sheet = ScoreSheet::Build(sheetArea, &page.statusBarController->scoreText->transform());
-    RollButtonController* rollButton = AdoptRollButton(area);
-    if (rollButton != nullptr) page.SetMatchParts(sheet, *rollButton);
-    AddKeyboard(root, page, sheet, rollButton);
+    // The dice bring their roll button to the scene; the block-merge board
+    // has no sheet, no turns and no keys of its own.
+    if (RollButtonController* rollButton = AdoptRollButton(area)) {
+        AddDiceParts(root, area, page, *rollButton);
+    } else {
+        HideTurnPanel(*page.statusBarController);
+    }
 
     Banner(area, page);
     page.yatzyAni = &Overlay(area, "YatzyAni", "UI/overlay_yatzy", "GAME/YATZY", 0.5f);

@@ -23,4 +23,12 @@ void GamePrefabPoolInstaller::InstallBindings()
     EffectParticlePool::BindTouchEffectPool(container, _particleGroupName);
 }
 
+MergeTable::Pools GamePrefabPoolInstaller::BoardPools(DiContainer& container)
+{
+    return {container.Resolve<CameraMemoryPool<NumberBlock>>(NUMBER_BLOCK_POOL_ID),
+            container.Resolve<CameraMemoryPool<NextBlock>>(NEXT_BLOCK_POOL_ID),
+            container.Resolve<CameraMemoryPool<ScoreFloaterController>>(SCORE_FLOATER_POOL_ID),
+            container.Resolve<CameraMemoryPool<ComboFloaterController>>(COMBO_FLOATER_POOL_ID)};
+}
+
 } // namespace brindo

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "game/EffectParticlePool.h"
+#include "game/merge/MergeTable.h"
 #include "platform/di/Installer.h"
 
 #include <string>
@@ -26,6 +27,9 @@ public:
         : _particleGroupName(std::move(particleGroupName)) {}
 
     void InstallBindings() override;
+
+    // The board's four pools, once the container has made them.
+    [[nodiscard]] static MergeTable::Pools BoardPools(DiContainer& container);
 
 private:
     std::string _particleGroupName;

@@ -6,6 +6,7 @@
 #include "game/GameViewModel.h"
 #include "game/PeriodScore.h"
 #include "game/TimeManager.h"
+#include "game/rules/GameDefine.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
@@ -112,11 +113,21 @@ void ResultPopupController::ShowRecordsBeforeMatch()
     SetScore(allScoreText, records.allScore);
 }
 
+std::array<ResultPopupController::BreakdownLine, 3> ResultPopupController::ModeBreakdown(eGameMode mode)
+{
+    if (mode == eGameMode::BlockMerge) {
+        return {{{ScoreType::Merge, "RESULT/MERGE"}, {ScoreType::Combo, "RESULT/COMBO"},
+                 {ScoreType::Make2048, "RESULT/MAKE_2048"}}};
+    }
+    return {{{ScoreType::Section, "RESULT/SCORE"}, {ScoreType::SubTotalBonus, "RESULT/UPPER_BONUS"},
+             {ScoreType::YatzyBonus, "RESULT/YATZY_BONUS"}}};
+}
+
 void ResultPopupController::ShowBreakdown()
 {
-    SetScore(scoreText, _gameViewModel->GetScoreByType(ScoreType::Section));
-    SetScore(subTotalBonusText, _gameViewModel->GetScoreByType(ScoreType::SubTotalBonus));
-    SetScore(yatzyBonusText, _gameViewModel->GetScoreByType(ScoreType::YatzyBonus));
+    const std::array<BreakdownLine, 3> lines = ModeBreakdown(GameDefine::GAME_MODE);
+    const std::array<Text*, 3> labels{scoreText, subTotalBonusText, yatzyBonusText};
+    for (std::size_t i = 0; i < lines.size(); ++i) SetScore(labels[i], _gameViewModel->GetScoreByType(lines[i].type));
     SetScore(timeBonusText, _gameViewModel->GetScoreByType(ScoreType::Time));
     if (remaintTimeText != nullptr) remaintTimeText->text = FormatNumber("{0:F1}", DataHelper::remainTime) + "s";
 }

@@ -5,11 +5,16 @@
 // tournament platform: one try and up to RetryCount retries, then the
 // platform's own result screen. After a success the submit button counts
 // down and takes the player back to the platform. The back key does nothing.
+// The breakdown's first three lines are the mode's kinds of points: the
+// sheet, the upper bonus and the Yatzy bonuses of a dice match; the merges,
+// the combos and the 2048 bonus of a block-merge match.
 #pragma once
 
+#include "game/rules/GameEnums.h"
 #include "navigation/PopupController.h"
 #include "platform/di/IInjectable.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -29,6 +34,14 @@ public:
     static constexpr float RetryForSubmitScoreSeconds = 0.5f;
     // Physics steps of the total's count-up per score line.
     static constexpr int COUNT_STEPS_PER_LINE = 15;
+
+    // One of the breakdown's mode lines: the kind of points and its caption's term.
+    struct BreakdownLine {
+        ScoreType type;
+        const char* term;
+    };
+    // The lines shown in scoreText, subTotalBonusText and yatzyBonusText for the mode.
+    [[nodiscard]] static std::array<BreakdownLine, 3> ModeBreakdown(eGameMode mode);
 
     // Set in the scene.
     Text* todayScoreText = nullptr;

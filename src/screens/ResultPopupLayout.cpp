@@ -1,6 +1,7 @@
 #include "screens/ResultPopupLayout.h"
 
 #include "apphelpers/Palette.h"
+#include "game/rules/GameDefine.h"
 #include "navigation/NavigationHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Sprites.h"
@@ -179,9 +180,10 @@ GameObject& ResultPopupLayout::Build(Transform* parent)
         NavigationHelper::ToName(NavigationHelper::Popup::ResultPopup), parent, CARD_HEIGHT, "RESULT/TITLE");
     ResultPopupController& popup = frame.controller;
     RectTransform& card = frame.card;
-    popup.scoreText = &ScoreLine(card, popup, "ScoreLine", "RESULT/SCORE", 0);
-    popup.subTotalBonusText = &ScoreLine(card, popup, "UpperBonusLine", "RESULT/UPPER_BONUS", 1);
-    popup.yatzyBonusText = &ScoreLine(card, popup, "YatzyBonusLine", "RESULT/YATZY_BONUS", 2);
+    const auto mode = ResultPopupController::ModeBreakdown(GameDefine::GAME_MODE);
+    popup.scoreText = &ScoreLine(card, popup, "ScoreLine", mode[0].term, 0);
+    popup.subTotalBonusText = &ScoreLine(card, popup, "UpperBonusLine", mode[1].term, 1);
+    popup.yatzyBonusText = &ScoreLine(card, popup, "YatzyBonusLine", mode[2].term, 2);
     popup.remaintTimeText = &ScoreLine(card, popup, "TimeLeftLine", "RESULT/TIME_LEFT", 3);
     popup.timeBonusText = &ScoreLine(card, popup, "TimeBonusLine", "RESULT/TIME_BONUS", 4);
     Total(card, popup);

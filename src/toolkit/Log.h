@@ -31,6 +31,16 @@ public:
     template <typename Message>
     static void Error(std::string_view category, const Message& message) { Write(LogLevel::Error, category, message); }
 
+    // The message in parts, joined only when the level lets it through, so a
+    // line that is not written costs no text (for lines in every frame or block):
+    //   Log::VerboseParts(TAG, "CreateNumberBlock createBlockCount: ", count);
+    template <typename... Parts>
+    static void VerboseParts(std::string_view category, const Parts&... parts)
+    {
+        if (Level() > LogLevel::Verbose) return;
+        WriteLine(LogLevel::Verbose, category, (std::string() + ... + ToText(parts)));
+    }
+
     // Does nothing; kept for callers that time sections of code.
     template <typename Message>
     static void LogWatch(std::string_view, const Message&) {}

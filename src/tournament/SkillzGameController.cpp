@@ -52,6 +52,16 @@ int PlayTimeOf(const TournamentMatch& match)
     return ParseInt(found->second).value_or(300);
 }
 
+// The tournament's game: its "mode" parameter, the dice when it has none.
+eGameMode GameModeOf(const TournamentMatch& match)
+{
+    const auto found = match.gameParameters.find("mode");
+    if (found == match.gameParameters.end()) return eGameMode::Dice;
+    if (const std::optional<eGameMode> mode = GameModeFromParameter(found->second)) return *mode;
+    Log::Warning(SkillzGameController::TAG, "Unknown game mode \"" + found->second + "\"; the match plays the dice");
+    return eGameMode::Dice;
+}
+
 std::string BoolText(bool value) { return value ? "True" : "False"; }
 
 // A platform callback that calls the controller's handler while the controller lives.
@@ -182,6 +192,7 @@ void SkillzGameController::OnMatchWillBegin(const TournamentMatch& match)
     _storedMatchDesc = DescribeMatch(match, *player);
     StartRoutine(Analytics::BeginMatchRoutine(*_storedMatchDesc));
     GameDefine::PLAY_TIME = PlayTimeOf(match);
+    GameDefine::GAME_MODE = GameModeOf(match);
     StartMatch(match.name);
     Log::Verbose(TAG, "OnMatchWillBegin Out");
 }
@@ -197,6 +208,7 @@ void SkillzGameController::OnWatchWillBegin(const TournamentMatch& match, const 
     }
     MatchReplay::Begin(std::move(*log.value), speed);
     GameDefine::PLAY_TIME = PlayTimeOf(match);
+    GameDefine::GAME_MODE = eGameMode::Dice;
     StartMatch(match.name);
 }
 

@@ -5,6 +5,7 @@
 // the one kept in golden/held-match.jsonl, and the platform keeps its move
 // log as golden/held-match-moves.json has it; that log verifies, and
 // replayed by the plain model it tells the trace's rolls, holds and rows.
+// A block-merge match keeps no move log, even right after a dice match.
 #include "GameProcess.h"
 #include "game/dice/DiceTableFixture.h"
 #include "screens/GameSceneFixture.h"
@@ -19,6 +20,8 @@
 #include "game/dice/SectionController.h"
 #include "game/dice/SectionItem.h"
 #include "game/rules/MatchMoveLogJson.h"
+#include "game/rules/DiceMatchEvents.h"
+#include "platform/rx/MessageBroker.h"
 #include "game/rules/MatchVerifier.h"
 #include "platform/json/Json.h"
 #include "platform/render/Camera.h"
@@ -156,6 +159,27 @@ TEST_F(MatchTraceTest, AMatchWithHoldsAndThreeRollsATurnWritesTheKeptTrace)
     EXPECT_EQ(moves, *Json::Parse(ReadText(HELD_MATCH_MOVES)).value) << Json::Dump(moves, JsonFormat::Indented);
     const MatchVerdict verdict = MatchVerifier::Verify(*MatchMoveLogJson::Read(moves).value);
     EXPECT_TRUE(verdict.verified) << verdict.reason;
+}
+
+TEST_F(MatchTraceTest, ABlockMergeMatchHandsNoMoveLogToThePlatformEvenAfterADiceMatch)
+{
+    const MatchMoveRecorder moveRecorder;
+    // The process's last match was a dice match, still heard as recording.
+    MessageBroker::Default().Publish(DiceMatchBegan{});
+    GameDefine::GAME_MODE = eGameMode::BlockMerge;
+    BeginPlatformMatch(0);
+    StartMatch();
+    Run(0.5);
+    Master().FlushGameOverReason(GameOverReason::Force);
+    for (int i = 0; i < 300 && Result() == nullptr; ++i) Frames(1, FRAME);
+    Run(0.5);
+    GameDefine::GAME_MODE = eGameMode::Dice;
+    ASSERT_NE(Result(), nullptr);
+
+    const std::vector<TournamentMatchRecord> recent = TournamentPlatform::Main().RecentMatches(1);
+    ASSERT_FALSE(recent.empty());
+    EXPECT_TRUE(recent.front().score.has_value()) << "the match was submitted";
+    EXPECT_FALSE(recent.front().moves.has_value()) << "a block-merge match has no dice moves to keep";
 }
 
 // The roll, hold and write lines a replayed match would trace, without frames and times.

@@ -5,6 +5,7 @@
 #include "app/MonkeyWatch.h"
 #include "game/ScoreMessage.h"
 #include "game/rules/DiceMatchEvents.h"
+#include "game/rules/MergeMatchEvents.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Task.h"
 #include "platform/engine/Engine.h"
@@ -60,6 +61,21 @@ struct MatchCase {
     const char* complaint;  // a part of the failure; empty when every invariant holds
 };
 
+// Each case played to a fresh watch, which must hold or complain as the case says.
+void ExpectVerdicts(const std::vector<MatchCase>& cases)
+{
+    for (const MatchCase& match : cases) {
+        SCOPED_TRACE(match.name);
+        const MonkeyWatch watch;
+        match.play();
+        if (*match.complaint == '\0') {
+            EXPECT_EQ(watch.failure(), "");
+        } else {
+            EXPECT_NE(watch.failure().find(match.complaint), std::string::npos) << watch.failure();
+        }
+    }
+}
+
 } // namespace
 
 TEST_F(MonkeyWatchTest, EveryBrokenMatchInvariantIsCaughtAndAWholeMatchPasses)
@@ -92,16 +108,7 @@ TEST_F(MonkeyWatchTest, EveryBrokenMatchInvariantIsCaughtAndAWholeMatchPasses)
          "showed 2 result popups"},
         {"a popup before the end", [] { Begin(), Popup(); }, "a result popup opened with no match ended"},
     };
-    for (const MatchCase& match : cases) {
-        SCOPED_TRACE(match.name);
-        const MonkeyWatch watch;
-        match.play();
-        if (*match.complaint == '\0') {
-            EXPECT_EQ(watch.failure(), "");
-        } else {
-            EXPECT_NE(watch.failure().find(match.complaint), std::string::npos) << watch.failure();
-        }
-    }
+    ExpectVerdicts(cases);
 }
 
 TEST_F(MonkeyWatchTest, ATaskThatFailsWithNobodyWaitingIsCaught)
@@ -140,4 +147,26 @@ TEST_F(MonkeyWatchTest, StoredFilesMustReadBack)
         EXPECT_NE(watch.failure().find(name), std::string::npos) << watch.failure();
         std::filesystem::remove(folder / name);
     }
+}
+
+TEST_F(MonkeyWatchTest, ABlockMergeMatchBeginsWithItsFirstBlockAndKeepsTheSameInvariants)
+{
+    auto block = [](int index) { MessageBroker::Default().Publish(MergeBlockCreated{.index = index, .number = 2, .id = index}); };
+    auto points = [](int score, ScoreType type) { MessageBroker::Default().Publish(ScoreMessage{.Score = score, .Type = type}); };
+    const std::vector<MatchCase> cases = {
+        {"a whole match",
+         [&] {
+             block(0), block(1), points(320, ScoreType::Merge), points(100, ScoreType::Combo), block(2);
+             End(GameOverReason::GameOver, 420), Popup(), Submit(420);
+         },
+         ""},
+        {"a later block is no new match",
+         [&] { block(0), points(40, ScoreType::Merge), block(1), End(GameOverReason::GameOver, 40), Popup(), Popup(); },
+         "match 1 showed 2 result popups"},
+        {"ended twice", [&] { block(0), End(GameOverReason::GameOver, 0), End(GameOverReason::Clear, 0); },
+         "match 1 ended twice (GameOver, then Clear)"},
+        {"another score submitted", [&] { block(0), points(80, ScoreType::Merge), End(GameOverReason::TimeUp, 80), Submit(0); },
+         "submitted 0 points, but it ended with 80"},
+    };
+    ExpectVerdicts(cases);
 }

@@ -5,6 +5,7 @@
 
 #include "game/ParticlePoolSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 #include <memory>
 #include <string>
@@ -86,3 +87,32 @@ TEST_F(ParticlePoolSystemTest, despawn_at_once_or_after_a_delay_makes_the_instan
 }
 
 } // namespace
+
+TEST_F(ParticlePoolSystemTest, an_interface_effect_takes_its_templates_anchors_size_position_and_scale_on_every_spawn)
+{
+    auto build = std::make_shared<const TemplateBuilder>([](Transform* parent) -> GameObject& {
+        GameObject& root = GameObject::Create<RectTransform>("AdditiveDamage", parent);
+        auto& rect = static_cast<RectTransform&>(root.transform());
+        rect.Place({0.5f, 1}, {120, 80}, {10, -20});
+        rect.SetLocalScale({2, 2, 1});
+        return root;
+    });
+    pool->LoadAsync({Template("Particle/AdditiveDamage", build)}, {}).Forget();
+    GameObject* first = pool->Spawn(ParticleType::AdditiveDamage, parent);
+    ASSERT_NE(first, nullptr);
+    auto& rect = static_cast<RectTransform&>(first->transform());
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({5, 5});
+    rect.SetAnchoredPosition({300, 300});
+    rect.SetLocalScale({0.5f, 0.5f, 1});
+    pool->Despawn(*first);
+
+    GameObject* again = pool->Spawn(ParticleType::AdditiveDamage, parent);
+    ASSERT_EQ(again, first);
+    EXPECT_EQ(rect.anchorMin(), (Vector2{0.5f, 1}));
+    EXPECT_EQ(rect.anchorMax(), (Vector2{0.5f, 1}));
+    EXPECT_EQ(rect.sizeDelta(), (Vector2{120, 80}));
+    EXPECT_EQ(rect.anchoredPosition(), (Vector2{10, -20}));
+    EXPECT_EQ(rect.localScale(), (Vector3{2, 2, 1}));
+}
+

@@ -97,6 +97,7 @@ protected:
         Application::SetDataDirectory(dataFolder.string());
         BundleSystem::Instance().Clear();
         BundleSystem::Instance().Register<PeriodScore>(GameDefines::PeriodScoreBundleName);
+        BundleSystem::Instance().Register<MergePeriodScore>(GameDefines::MergePeriodScoreBundleName);
         BundleSystem::Instance().Load();
         PlayerPrefs::DeleteKey(TutorialPopupController::TUTORIAL_REVIEW_KEY);
         if (tutorialSeen) TutorialPopupController::SaveTutorialReview();

@@ -10,6 +10,16 @@ using brindo::testing::LogCapture;
 
 namespace {
 
+// Counts how often it is written as text.
+struct Counted {
+    int* written;
+};
+std::ostream& operator<<(std::ostream& out, const Counted& counted)
+{
+    ++*counted.written;
+    return out << "counted";
+}
+
 class LogTest : public ::testing::Test {
 protected:
     LogTest() { Debug::SetEchoToStandardError(false); }
@@ -49,6 +59,21 @@ TEST_F(LogTest, TheLevelSuppressesEveryCallBelowIt)
         for (const auto& line : capture.lines) written.push_back(line.text);
         EXPECT_EQ(written, each.written) << static_cast<int>(each.level);
     }
+}
+
+TEST_F(LogTest, AVerboseLineInPartsIsJoinedOnlyWhenItIsWritten)
+{
+    int formatted = 0;
+    LogCapture capture;
+    Log::SetLevel(Log::LogLevel::Debug);
+    Log::VerboseParts("Board", "block ", Counted{&formatted}, " at ", 3);
+    EXPECT_TRUE(capture.lines.empty());
+    EXPECT_EQ(formatted, 0) << "a suppressed line formats none of its parts";
+    Log::SetLevel(Log::LogLevel::Verbose);
+    Log::VerboseParts("Board", "block ", Counted{&formatted}, " at ", 3);
+    ASSERT_EQ(capture.lines.size(), 1u);
+    EXPECT_EQ(capture.lines[0].text, "[V] [Board] block counted at 3");
+    EXPECT_EQ(formatted, 1);
 }
 
 TEST_F(LogTest, EachLevelWritesToItsChannel)

@@ -78,6 +78,29 @@ TEST_F(SkillzGameControllerTest, ThePlayTimeIsTheMatchParameterWhenItIsAWholeNum
     }
 }
 
+TEST_F(SkillzGameControllerTest, TheGameModeIsTheMatchsModeParameterAndTheDiceOtherwise)
+{
+    const struct {
+        std::map<std::string, std::string> parameters;
+        eGameMode mode;
+    } cases[] = {
+        {{{"mode", "merge"}}, eGameMode::BlockMerge},
+        {{{"mode", "dice"}}, eGameMode::Dice},
+        {{{"mode", "Merge"}}, eGameMode::Dice},
+        {{{"mode", ""}}, eGameMode::Dice},
+        {{}, eGameMode::Dice},
+    };
+    for (const auto& c : cases) {
+        // The other mode first: every match sets its own.
+        GameDefine::GAME_MODE = c.mode == eGameMode::Dice ? eGameMode::BlockMerge : eGameMode::Dice;
+        scenes.clear();
+        controller.OnMatchWillBegin(MatchWith(c.parameters));
+        EXPECT_EQ(GameDefine::GAME_MODE, c.mode) << (c.parameters.empty() ? "none" : c.parameters.begin()->second);
+        ASSERT_TRUE(RunUntilScene("Game"));
+    }
+    GameDefine::GAME_MODE = eGameMode::Dice;
+}
+
 TEST_F(SkillzGameControllerTest, TheDescriptionIsOfTheCurrentPlayerAndTheLastMatchThatBegan)
 {
     controller.OnMatchWillBegin(MatchWith({}));

@@ -22,13 +22,13 @@ void BoardTouchAreaController::Init(NumberBlockController& controller)
 
 void BoardTouchAreaController::OnMouseDown(int column)
 {
-    Log::Verbose("BoardTouchArea", "OnMouseDown touchIndex: " + std::to_string(column));
+    Log::VerboseParts("BoardTouchArea", "OnMouseDown touchIndex: ", column);
     if (numberBlockController->IsTouchable()) numberBlockController->SetNowNumberBlockPosX(column);
 }
 
 void BoardTouchAreaController::OnMouseEnter(int column)
 {
-    Log::Verbose("BoardTouchArea", "OnMouseEnter touchIndex: " + std::to_string(column));
+    Log::VerboseParts("BoardTouchArea", "OnMouseEnter touchIndex: ", column);
     if (numberBlockController->IsTouchable()) numberBlockController->SetNowNumberBlockPosX(column);
 }
 
@@ -55,7 +55,7 @@ void BoardTouchAreaController::OnRelease()
 {
     BoardTouchArea* area = HitArea();
     if (area == nullptr) return;
-    Log::Verbose("BoardTouchArea", "hit.collider.name: " + area->gameObject().name());
+    Log::VerboseParts("BoardTouchArea", "hit.collider.name: ", area->gameObject().name());
     const int column = area->gameObject().name().back() - '0';
     numberBlockController->SetNowNumberBlockPosX(column);
     if (nowTouchIndex != column) return;

@@ -1,6 +1,7 @@
 #include "game/merge/ComboFloaterController.h"
 
 #include "apphelpers/DataHelper.h"
+#include "apphelpers/LocalizeHelper.h"
 #include "apphelpers/Palette.h"
 #include "game/GameMasterController.h"
 #include "game/merge/ScoreFloaterController.h"
@@ -8,6 +9,7 @@
 #include "platform/di/MemoryPool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/localization/Localization.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/tween/DOTween.h"
 #include "platform/tween/TransformTweens.h"
@@ -36,8 +38,8 @@ GameObject& ComboFloaterController::Build(Transform& parent)
 {
     GameObject& object = GameObject::Create("ComboFloater(Clone)", &parent);
     auto& floater = object.AddComponent<ComboFloaterController>();
-    floater.comboText = &AddText(object.transform(), "Combo", 0.5f, Palette::CORAL);
-    floater.scoreText = &AddText(object.transform(), "Score", 0.42f, Palette::TERRACOTTA);
+    floater.comboText = &AddText(object.transform(), "Combo", 0.42f, Palette::CORAL);
+    floater.scoreText = &AddText(object.transform(), "Score", 0.36f, Palette::TERRACOTTA);
     return object;
 }
 
@@ -57,6 +59,14 @@ void ComboFloaterController::Spawn(MemoryPool<ComboFloaterController>& pool, Gam
     transform().SetPosition({position.x + scatter.x, position.y + scatter.y, position.z});
     transform().SetLocalScale(Vector3::One());
     AddValue(count);
+}
+
+// Translated ahead of the spawns, which then allocate nothing for it.
+void ComboFloaterController::Awake()
+{
+    textFormat = LocalizeHelper::FromGame("COMBO");
+    _languageChanged = Localization::Main().LanguageChanged().Subscribe(
+        [this](const std::string&) { textFormat = LocalizeHelper::FromGame("COMBO"); });
 }
 
 void ComboFloaterController::AddValue(int count)

@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Task.h"
 #include "platform/engine/Component.h"
+#include "platform/rx/Subscription.h"
 
 #include <functional>
 #include <string>
@@ -22,6 +23,8 @@ class ComboFloaterController : public Component {
 public:
     TextRenderer* comboText = nullptr;
     TextRenderer* scoreText = nullptr;
+    // The current language's "GAME/COMBO", translated when the text is made
+    // and again whenever the language changes.
     std::string textFormat = "Combo {0}";
     // Seconds the count shows at least after its last change.
     float minDuration = 0.5f;
@@ -37,6 +40,8 @@ public:
     void AddValue(int count);
     // The chain has ended: the count turns into its points and flies.
     void SetScore(int points);
+    void Awake() override;
+    void OnDestroy() override { _languageChanged.Dispose(); }
     void Update() override;
 
     [[nodiscard]] int currentValue() const { return _currentValue; }
@@ -52,6 +57,7 @@ private:
     int _comboScore = 0;
     float _elapsedTime = 0;
     bool _isFlowTime = false;
+    Subscription _languageChanged;
 };
 
 } // namespace brindo

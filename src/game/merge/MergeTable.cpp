@@ -10,7 +10,11 @@
 #include "game/rules/GameDefine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Sprites.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
+
+#include <array>
 
 namespace brindo {
 namespace {
@@ -55,16 +59,17 @@ MergeTable MergeTable::Build(Transform& world)
         touchAreas.boardTouchAreas.push_back(&BoardTouchArea::Build(board, column, rows));
 
     GameObject& nextObject = GameObject::Create("NextBlocks", &world);
-    // Above the board's right half, clear of the block entering over the start column.
-    nextObject.transform().SetLocalPosition({BOARD_ORIGIN.x + 2.9f, BOARD_ORIGIN.y + static_cast<float>(rows) + 1.6f, 0});
+    // Above the board's right half, clear of the block entering over the start
+    // column and of the game page's time bar.
+    nextObject.transform().SetLocalPosition({BOARD_ORIGIN.x + 2.9f, BOARD_ORIGIN.y + static_cast<float>(rows) + 1.4f, 0});
     auto& next = nextObject.AddComponent<NextBlockController>();
 
     auto& numberBlocks = boardObject.AddComponent<NumberBlockController>();
     numberBlocks.boardTouchAreaController = &touchAreas;
     numberBlocks.nextBlockController = &next;
     numberBlocks.limitWarningTransform = &warning;
-    // Above the board's left half, clear of the entering block and the previews.
-    numberBlocks.comboFloaterParent = {BOARD_ORIGIN.x + 0.9f, BOARD_ORIGIN.y + static_cast<float>(rows) + 1.6f, 0};
+    // Above the board's left half, clear of the entering block, the previews and the time bar.
+    numberBlocks.comboFloaterParent = {BOARD_ORIGIN.x + 0.8f, BOARD_ORIGIN.y + static_cast<float>(rows) + 1.1f, 0};
 
     auto& mode = boardObject.AddComponent<MergeMatchController>();
     mode.numberBlockController = &numberBlocks;
@@ -79,6 +84,17 @@ void MergeTable::Connect(const Pools& pools, MMVibrationHelper* vibrationHelper)
 {
     numberBlockController.Construct({pools.numberBlocks, pools.scoreFloaters, pools.comboFloaters}, vibrationHelper);
     nextBlockController.Construct(pools.nextBlocks);
+}
+
+Vector3 MergeTable::WorldPointOf(const RectTransform& element)
+{
+    const Camera* camera = Camera::FindWithTag(Camera::GAME_CAMERA_TAG);
+    if (camera == nullptr) return {};
+    const std::array<Vector3, 4> corners = element.GetWorldCorners();
+    const Vector3 screen = (corners[0] + corners[2]) * 0.5f;
+    Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    world.z = 0;
+    return world;
 }
 
 } // namespace brindo

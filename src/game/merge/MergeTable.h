@@ -19,6 +19,7 @@ class NextBlockController;
 class NumberBlock;
 class NumberBlockController;
 class MMVibrationHelper;
+class RectTransform;
 class Transform;
 template <typename T>
 class CameraMemoryPool;
@@ -43,6 +44,10 @@ struct MergeTable {
         CameraMemoryPool<ComboFloaterController>& comboFloaters;
     };
     void Connect(const Pools& pools, MMVibrationHelper* vibrationHelper) const;
+
+    // The world point under the centre of an interface element (the score
+    // display, say), seen through the game camera: where the flying texts go.
+    [[nodiscard]] static Vector3 WorldPointOf(const RectTransform& element);
 };
 
 } // namespace brindo

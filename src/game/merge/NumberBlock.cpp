@@ -75,7 +75,7 @@ void NumberBlock::MoveDown(int row)
 void NumberBlock::PlayAni(eNumberBlockAniType type)
 {
     if (DataHelper::ComboCount > 0) type = eNumberBlockAniType::Combo;
-    Log::Verbose("NumberBlock", std::string("PlayAni aniType: ") + AniName(type));
+    Log::VerboseParts("NumberBlock", "PlayAni aniType: ", AniName(type));
     const float punch = type == eNumberBlockAniType::Down ? 0.08f : type == eNumberBlockAniType::Merge ? 0.18f : 0.28f;
     DOTween::Complete(transform());
     DOPunchScale(transform(), {punch, -punch, 0}, 0.25f, 6);

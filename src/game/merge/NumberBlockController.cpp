@@ -77,7 +77,7 @@ void NumberBlockController::CreateNumberBlock()
     if (boardTouchAreaController != nullptr) boardTouchAreaController->nowTouchIndex = GameDefine::START_NUMBER_BLOCK_POS_X;
     _isActiveTouchArea = false;
     const int id = _match->CreateNumberBlock();
-    Log::Verbose(TAG, "CreateNumberBlock createBlockCount: " + std::to_string(_match->createBlockCount()));
+    Log::VerboseParts(TAG, "CreateNumberBlock createBlockCount: ", _match->createBlockCount());
     if (nextBlockController != nullptr) nextBlockController->OnNumberTaken();
     NumberBlock& block = SpawnBlock(id, _match->board().Find(id)->number);
     _nowNumberBlock = Handle<NumberBlock>(&block);
@@ -201,7 +201,7 @@ Task<> NumberBlockController::DropBlocks(const std::vector<BlockLowered>& lowere
 
 void NumberBlockController::SetMergeScore(const MergeStep& step, Vector3 at)
 {
-    Log::Verbose("numberBlockList", "SetMergeScore score: " + std::to_string(step.score));
+    Log::VerboseParts("numberBlockList", "SetMergeScore score: ", step.score);
     _match->ScoreMerge(step);
     if (!step.partnerFromBelow) at.y += 1;
     _scoreFloaterPool->Spawn().Spawn(*_scoreFloaterPool, *gameMasterController, _scoreFloaterPool->ConvertPosition(at),
@@ -211,11 +211,10 @@ void NumberBlockController::SetMergeScore(const MergeStep& step, Vector3 at)
 
 void NumberBlockController::CheckCombo(const MergeStep& step)
 {
-    Log::Verbose(TAG, "CheckCombo ComboCount: " + std::to_string(step.comboCount));
+    Log::VerboseParts(TAG, "CheckCombo ComboCount: ", step.comboCount);
     if (step.comboCount < 1) return;
     AudioHelper::Play_Combo(step.comboCount);
-    Log::Verbose(TAG, "CheckCombo ComboCount: " + std::to_string(step.comboCount) +
-                          ", Score: " + std::to_string(_match->Score()));
+    Log::VerboseParts(TAG, "CheckCombo ComboCount: ", step.comboCount, ", Score: ", _match->Score());
     if (ComboFloaterController* combo = _comboFloaterController.Get()) {
         combo->AddValue(step.comboCount);
         return;

@@ -7,6 +7,7 @@ std::array<std::string, 8> GameDefine::aLanguage = {
 std::array<std::string, 8> GameDefine::aLanguageName = {
     "English", "한국어", "简体字", "日本語", "Español", "Portugués", "tiếng Việt", "Bahasa Indonesia"};
 int GameDefine::PLAY_TIME = 300;
+eGameMode GameDefine::GAME_MODE = eGameMode::Dice;
 int GameDefine::MAX_TURN_COUNT = 13;
 int GameDefine::BONUS_SUB_TOTAL_COUNT = 63;
 int GameDefine::MIN_DICE_COUNT = 1;

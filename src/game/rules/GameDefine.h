@@ -1,9 +1,11 @@
 // GameDefine and GameDefines: every rule number of the game. Other code
 // reads these by name and never writes numbers of its own. They are plain
-// statics; only PLAY_TIME (each tournament match), MAX_BOARD_COL/ROW (the
+// statics; only PLAY_TIME and GAME_MODE (each tournament match), MAX_BOARD_COL/ROW (the
 // title's start) and NEXT_BLOCK_VIEW_COUNT (the block board) change at run
 // time, so read those when needed instead of caching them.
 #pragma once
+
+#include "game/rules/GameEnums.h"
 
 #include <array>
 #include <string>
@@ -14,6 +16,7 @@ struct GameDefine {
     static std::array<std::string, 8> aLanguage;
     static std::array<std::string, 8> aLanguageName;
     static int PLAY_TIME;
+    static eGameMode GAME_MODE;
     static int MAX_TURN_COUNT;
     static int BONUS_SUB_TOTAL_COUNT;
     static int MIN_DICE_COUNT;  // lowest face value
@@ -50,6 +53,7 @@ struct GameDefine {
 struct GameDefines {
     static int LimitedTime;
     static constexpr const char* PeriodScoreBundleName = "PeriodScore.json";
+    static constexpr const char* MergePeriodScoreBundleName = "MergePeriodScore.json";
     static constexpr int GamePlayCountForAppReview = 15;
     static constexpr int ExampleScore = 100;
     static constexpr const char* WithId_CheatMode = "CheatMode";

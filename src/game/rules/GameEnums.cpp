@@ -28,4 +28,11 @@ const char* ToString(ParticleType type)
     return "None";
 }
 
+std::optional<eGameMode> GameModeFromParameter(std::string_view text)
+{
+    if (text == "dice") return eGameMode::Dice;
+    if (text == "merge") return eGameMode::BlockMerge;
+    return std::nullopt;
+}
+
 } // namespace brindo

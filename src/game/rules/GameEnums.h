@@ -2,6 +2,9 @@
 // by name or used as indices (sheet rows, languages, sprite names).
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace brindo {
 
 // The 14 rows of the score sheet in sheet order; the value is the row index.
@@ -60,6 +63,9 @@ enum class eNumberType {
 
 enum class eMergeDirect { None = 0, Right = 1, Left = 2, Up = 3, Down = 4 };
 
+// The game a match plays: the dice, or the block-merge board.
+enum class eGameMode { Dice = 0, BlockMerge = 1 };
+
 enum class ParticleType {
     None = 0,
     NormalDamage = 1,
@@ -73,5 +79,8 @@ enum class ParticleType {
 // Names of the values whose names are shown or used as resource names.
 const char* ToString(GameOverReason reason);
 const char* ToString(ParticleType type);
+
+// A tournament's "mode" parameter: "dice" or "merge"; none for any other text.
+std::optional<eGameMode> GameModeFromParameter(std::string_view text);
 
 } // namespace brindo

@@ -21,9 +21,10 @@ namespace {
 using Parts = TournamentScreenParts;
 
 constexpr float CARD_WIDTH = 1000;
-constexpr float TOURNAMENT_HEIGHT = 320;
+// Low enough that four tournaments and the latest match show without scrolling.
+constexpr float TOURNAMENT_HEIGHT = 232;
 constexpr float MATCH_HEIGHT = 176;
-constexpr float GAP = 30;
+constexpr float GAP = 24;
 constexpr float LIST_TOP = 340;
 constexpr float LIST_BOTTOM = 230;
 constexpr Vector2 PLAY_SIZE = {300, 140};
@@ -57,23 +58,23 @@ void AddPlayer(RectTransform& safe, const PlayerProfile& profile)
 
 Text& CardLine(RectTransform& card, const std::string& name, std::string text, float top)
 {
-    Text& line = Parts::Label(card, name, std::move(text), 38, Parts::MUTED, TextAnchor::MiddleLeft);
-    line.rectTransform().Place({0, 1}, {600, 52}, {40, -top});
+    Text& line = Parts::Label(card, name, std::move(text), 34, Parts::MUTED, TextAnchor::MiddleLeft);
+    line.rectTransform().Place({0, 1}, {600, 38}, {40, -top});
     return line;
 }
 
 float AddTournament(Transform& content, TournamentPlatform& platform, const Tournament& tournament, float top)
 {
     RectTransform& card = Parts::Card(content, "Tournament_" + tournament.id, {CARD_WIDTH, TOURNAMENT_HEIGHT}, top);
-    Text& name = Parts::Label(card, "Name", tournament.name, 54, Parts::INK, TextAnchor::MiddleLeft);
+    Text& name = Parts::Label(card, "Name", tournament.name, 50, Parts::INK, TextAnchor::MiddleLeft);
     name.fontStyle = FontStyle::Bold;
-    name.rectTransform().Place({0, 1}, {600, 76}, {40, -28});
+    name.rectTransform().Place({0, 1}, {600, 62}, {40, -14});
     CardLine(card, "EntryFee",
              tournament.entryPoints > 0 ? Parts::Term("ENTRY_FEE", tournament.entryPoints) : Parts::Term("FREE_ENTRY"),
-             116);
-    CardLine(card, "Prize", Parts::Term("PRIZE", tournament.prizePoints), 170);
+             78);
+    CardLine(card, "Prize", Parts::Term("PRIZE", tournament.prizePoints), 116);
     if (const std::optional<int> seconds = TimeLimitOf(tournament)) {
-        CardLine(card, "TimeLimit", Parts::Term("TIME_LIMIT", *seconds), 224);
+        CardLine(card, "TimeLimit", Parts::Term("TIME_LIMIT", *seconds), 154);
     }
     Button& play = Parts::ActionButton(card, "PlayButton_" + tournament.id, Parts::Term("PLAY"),
                                        Parts::ButtonStyle::Primary, PLAY_SIZE);

@@ -76,7 +76,7 @@ TEST_F(TournamentScreensTest, TheLobbyListsEveryTournamentOfTheCatalogWithItsTer
     ASSERT_EQ(screens.Showing(), TournamentScreen::Lobby);
     EXPECT_TRUE(CanvasShown());
     EXPECT_EQ(&TournamentScreens::Create(*platform), &screens) << "one host";
-    ASSERT_EQ(platform->Tournaments().size(), 3u);
+    ASSERT_EQ(platform->Tournaments().size(), 4u);
     for (const Tournament& tournament : platform->Tournaments()) {
         const std::string card = "Tournament_" + tournament.id;
         EXPECT_EQ(TextIn(card, "Name"), tournament.name);
@@ -86,6 +86,7 @@ TEST_F(TournamentScreensTest, TheLobbyListsEveryTournamentOfTheCatalogWithItsTer
     EXPECT_EQ(TextIn("Tournament_classic", "EntryFee"), "Entry fee: 10 pts");
     EXPECT_EQ(TextIn("Tournament_classic", "Prize"), "Prize: 18 pts");
     EXPECT_EQ(TextIn("Tournament_rush", "TimeLimit"), "Time limit: 120 s");
+    EXPECT_EQ(TextIn("Tournament_merge", "TimeLimit"), "Time limit: 180 s");
     EXPECT_EQ(TextIn("TournamentLobby", "PlayerName"), platform->Profile().displayName);
     EXPECT_NE(GameObject::Find("NoMatches"), nullptr);
 }
