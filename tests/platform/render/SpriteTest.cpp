@@ -6,6 +6,11 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 using namespace brindo;
 using brindo::testing::PixelAt;
 using brindo::testing::Rgba;
@@ -122,4 +127,21 @@ TEST(SpriteAtlas, AnAtlasNamesSpritesByTheirResourcePathsAndABrokenListIsRefused
 
     EXPECT_EQ(SpriteAtlas::Load("Broken"), nullptr);
     EXPECT_EQ(SpriteAtlas::Load("Missing"), nullptr);
+}
+
+// The rasteriser reads uninitialised memory when it dashes a stroke, so a dashed
+// border comes out with stray bars that change from run to run: sprites draw
+// their dashes as separate segments.
+TEST(Sprites, NoShippedSpriteDashesAStroke)
+{
+    const std::filesystem::path folder = Sprites::AssetsRoot() / "sprites";
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".svg") continue;
+        ++files;
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.find("stroke-dasharray"), std::string::npos) << entry.path();
+    }
+    EXPECT_GT(files, 0);
 }
