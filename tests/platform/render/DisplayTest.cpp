@@ -138,3 +138,28 @@ TEST_F(DisplayTest, AFrameThatChangesASmallAreaRedrawsOnlyItToThePixelsAWholeRed
     }
     EXPECT_EQ(differing, 0);
 }
+
+TEST_F(DisplayTest, AnOpaquePictureCoversWhatIsUnderItYetBlendsWhenFadedOrTurned)
+{
+    auto display = Display::Create({.mode = DisplayMode::Headless, .width = 540, .height = 960});
+    struct Case {
+        const char* what;
+        float alpha;
+        float degrees;
+        brindo::testing::Rgba centre;
+        brindo::testing::Rgba nearCorner;  // inside the upright square, outside the turned one
+    };
+    const Case cases[] = {
+        {"upright", 1, 0, {255, 0, 0, 255}, {255, 0, 0, 255}},
+        {"faded", 0.5f, 0, {128, 0, 127, 255}, {128, 0, 127, 255}},
+        {"turned", 1, 45, {255, 0, 0, 255}, {0, 0, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        sprite->color = {1, 1, 1, c.alpha};
+        sprite->transform().SetRotation(c.degrees);
+        SurfacePtr image(IMG_Load(Screenshot(*display).string().c_str()));
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(Near(PixelAt(image.get(), 270, 480), c.centre)) << c.what << PixelAt(image.get(), 270, 480);
+        EXPECT_TRUE(Near(PixelAt(image.get(), 226, 436), c.nearCorner)) << c.what << PixelAt(image.get(), 226, 436);
+    }
+}
