@@ -12,6 +12,8 @@ namespace {
 
 Vector2 Rotate(Vector2 v, float degrees)
 {
+    // Most objects are upright: the same result without the sine and cosine.
+    if (degrees == 0) return v;
     const float radians = degrees * Mathf::Deg2Rad;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
