@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cassert>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace brindo {
@@ -21,6 +22,17 @@ AudioManager* g_instance = nullptr;
 constexpr int OUTPUT_FREQUENCY = 44100;
 constexpr int OUTPUT_CHANNELS = 2;
 constexpr int OUTPUT_BUFFER = 1024;
+// Nobody hears the dummy device (headless runs): clips are decoded to its format, so a
+// mono one at a quarter of the rate keeps them an eighth of the size (the music is 5.6 MB in stereo).
+constexpr int SILENT_FREQUENCY = OUTPUT_FREQUENCY / 4;
+constexpr int SILENT_CHANNELS = 1;
+constexpr int SILENT_BUFFER = OUTPUT_BUFFER / 4;
+
+bool IsSilentDriver()
+{
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver != nullptr && std::string_view(driver) == "dummy";
+}
 
 void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -56,7 +68,9 @@ public:
             problem = std::string("AudioManager: the game plays without sound: ") + SDL_GetError();
             return nullptr;
         }
-        if (Mix_OpenAudio(OUTPUT_FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, OUTPUT_BUFFER) != 0) {
+        const bool silent = IsSilentDriver();
+        if (Mix_OpenAudio(silent ? SILENT_FREQUENCY : OUTPUT_FREQUENCY, AUDIO_S16SYS,
+                          silent ? SILENT_CHANNELS : OUTPUT_CHANNELS, silent ? SILENT_BUFFER : OUTPUT_BUFFER) != 0) {
             problem = std::string("AudioManager: the game plays without sound, no sound device opened: ") +
                       Mix_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

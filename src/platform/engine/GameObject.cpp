@@ -8,6 +8,7 @@
 namespace brindo {
 namespace {
 
+std::uint64_t g_parentChanges = 0;
 
 std::unique_ptr<GameObject> Take(std::vector<std::unique_ptr<GameObject>>& list, GameObject& object)
 {
@@ -95,6 +96,7 @@ void GameObject::SetParent(GameObject* parent)
     for (GameObject* ancestor = parent; ancestor != nullptr; ancestor = ancestor->_parent) {
         assert(ancestor != this && "cannot parent an object under its own descendant");
     }
+    ++g_parentChanges;
     std::unique_ptr<GameObject> owned =
         _parent != nullptr ? Take(_parent->_children, *this) : Take(_scene->_roots, *this);
     _parent = parent;
@@ -108,6 +110,8 @@ void GameObject::SetParent(GameObject* parent)
     }
     UpdateActiveInHierarchy();
 }
+
+std::uint64_t GameObject::ParentChanges() { return g_parentChanges; }
 
 void GameObject::SetSceneRecursive(Scene* scene)
 {
@@ -149,6 +153,7 @@ void GameObject::DestroyNow()
     _destroying = true;
     UpdateActiveInHierarchy();
     NotifyDestroy();
+    ++g_parentChanges;
     std::unique_ptr<GameObject> owned =
         _parent != nullptr ? Take(_parent->_children, *this) : Take(_scene->_roots, *this);
     owned.reset();

@@ -5,6 +5,7 @@
 #include "platform/engine/Object.h"
 
 #include <cassert>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +73,10 @@ public:
 
     // Visits this object and its descendants depth first, parents before children.
     void Visit(const std::function<void(GameObject&)>& visitor);
+
+    // Counts the objects moved under another parent since the program started, so that
+    // what depends on the tree's shape (interface layouts) can tell whether it changed.
+    [[nodiscard]] static std::uint64_t ParentChanges();
 
 private:
     friend class Transform;

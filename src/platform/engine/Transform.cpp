@@ -12,6 +12,8 @@ namespace {
 
 Vector2 Rotate(Vector2 v, float degrees)
 {
+    // Most objects are upright: the same result without the sine and cosine.
+    if (degrees == 0) return v;
     const float radians = degrees * Mathf::Deg2Rad;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
@@ -20,14 +22,24 @@ Vector2 Rotate(Vector2 v, float degrees)
 
 } // namespace
 
-Vector3 Transform::TransformPoint(Vector3 local) const
+Vector3 Transform::ToParent(Vector3 local) const
 {
     const Vector2 scaled{local.x * _localScale.x, local.y * _localScale.y};
     const Vector2 rotated = Rotate(scaled, _localRotation);
-    const Vector3 inParent{rotated.x + _localPosition.x, rotated.y + _localPosition.y,
-                           local.z * _localScale.z + _localPosition.z};
-    const Transform* parentTransform = parent();
-    return parentTransform != nullptr ? parentTransform->TransformPoint(inParent) : inParent;
+    return {rotated.x + _localPosition.x, rotated.y + _localPosition.y, local.z * _localScale.z + _localPosition.z};
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const
+{
+    TransformPoints(std::span<Vector3>(&local, 1));
+    return local;
+}
+
+void Transform::TransformPoints(std::span<Vector3> points) const
+{
+    for (const Transform* level = this; level != nullptr; level = level->parent()) {
+        for (Vector3& point : points) point = level->ToParent(point);
+    }
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const

@@ -6,6 +6,8 @@
 #include "platform/core/Math.h"
 #include "platform/engine/Component.h"
 
+#include <span>
+
 namespace brindo {
 
 class Transform : public Component {
@@ -27,6 +29,8 @@ public:
     void ResetLocal();
 
     [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
+    // Transforms local points to world space in place, walking up the parents once for all of them.
+    void TransformPoints(std::span<Vector3> points) const;
     [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
 
     [[nodiscard]] Transform* parent() const;
@@ -41,6 +45,9 @@ public:
     [[nodiscard]] Transform* Find(const std::string& name) const;
 
 private:
+    // A point of this transform's space in its parent's.
+    [[nodiscard]] Vector3 ToParent(Vector3 local) const;
+
     Vector3 _localPosition;
     float _localRotation = 0;
     Vector3 _localScale = Vector3::One();

@@ -2,8 +2,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/render/Fonts.h"
-
-#include <SDL_image.h>
+#include "platform/render/PngFile.h"
 
 #include <cassert>
 #include <cstdlib>
@@ -127,8 +126,8 @@ bool Display::SaveScreenshot(const std::filesystem::path& file)
     _drawSystem->RenderNow();
     SurfacePtr pixels = _offscreen ? nullptr : _renderer->ReadPixels();
     SDL_Surface* image = _offscreen ? _offscreen.get() : pixels.get();
-    const bool saved = image != nullptr && IMG_SavePNG(image, file.string().c_str()) == 0;
-    if (!saved) Debug::LogError("The screenshot " + file.string() + " could not be written: " + IMG_GetError());
+    const bool saved = image != nullptr && PngFile::Save(*image, file);
+    if (!saved) Debug::LogError("The screenshot " + file.string() + " could not be written");
     if (!_offscreen) _renderer->Present();
     return saved;
 }

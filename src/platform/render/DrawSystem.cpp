@@ -18,9 +18,12 @@ void DrawSystem::OnFrame(FramePhase phase)
         ++_unchangedFrames;
         return;
     }
-    const bool partial = difference.change == FrameChange::Area;
-    if (partial) ++_partialFrames;
-    _renderer.Render(_list, background, partial ? &difference.area : nullptr);
+    if (difference.change == FrameChange::Area) {
+        ++_partialFrames;
+        for (const SDL_Rect& area : difference.areas) _renderer.Render(_list, background, &area);
+    } else {
+        _renderer.Render(_list, background);
+    }
     _renderer.Present();
     _presented.Record(_list, background);
 }

@@ -3,7 +3,7 @@
 // over its background colour, then the draw layers (interface canvases)
 // in sorting order. A frame whose draw list is the one last presented (nothing
 // moved, faded or changed its picture) is neither drawn nor presented; one
-// that changes a small area redraws only that area.
+// that changes small areas redraws only those.
 #pragma once
 
 #include "platform/engine/Engine.h"

@@ -68,6 +68,47 @@ SDL_Rect GrowToExactCuts(SDL_Rect area, const DrawList& list)
     return area;
 }
 
+bool Touch(const SDL_Rect& a, const SDL_Rect& b)
+{
+    const SDL_Rect grown{a.x - 1, a.y - 1, a.w + 2, a.h + 2};
+    return SDL_HasIntersection(&grown, &b) == SDL_TRUE;
+}
+
+// Joins the areas that overlap or touch, until those left are apart.
+void JoinTouching(std::vector<SDL_Rect>& areas)
+{
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size();) {
+                if (!Touch(areas[i], areas[j])) {
+                    ++j;
+                    continue;
+                }
+                SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                areas[j] = areas.back();
+                areas.pop_back();
+                joined = true;
+            }
+        }
+    }
+}
+
+// The areas apart from each other, each grown until every command it cuts through draws exactly when clipped to it.
+std::vector<SDL_Rect> Separate(std::vector<SDL_Rect> areas, const DrawList& list)
+{
+    for (bool grown = true; grown;) {
+        JoinTouching(areas);
+        grown = false;
+        for (SDL_Rect& area : areas) {
+            const SDL_Rect before = area;
+            area = GrowToExactCuts(area, list);
+            grown = grown || !SDL_RectEquals(&before, &area);
+        }
+    }
+    return areas;
+}
+
 } // namespace
 
 FrameSignature::Command FrameSignature::Describe(const DrawCommand& command, const DrawList& list)
@@ -108,14 +149,9 @@ FrameDifference FrameSignature::Compare(const DrawList& list, Color background) 
     if (!SameColor(ToSdlColor(background), _background)) return everything;
     const std::vector<DrawCommand>& commands = list.commands();
     if (commands.size() != _commands.size() || list.vertices().size() != _vertices.size()) return everything;
-    SDL_Rect area{0, 0, 0, 0};
-    const auto include = [&area](const SDL_Rect& bounds) {
-        if (SDL_RectEmpty(&bounds)) return;
-        if (SDL_RectEmpty(&area)) {
-            area = bounds;
-        } else {
-            SDL_UnionRect(&area, &bounds, &area);
-        }
+    std::vector<SDL_Rect> areas;
+    const auto include = [&areas](const SDL_Rect& bounds) {
+        if (!SDL_RectEmpty(&bounds)) areas.push_back(bounds);
     };
     bool blurs = false;
     for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -128,19 +164,23 @@ FrameDifference FrameSignature::Compare(const DrawList& list, Color background) 
     for (std::size_t i = 0; i < _vertices.size(); ++i) {
         if (!SameVertex(_vertices[i], list.vertices()[i])) return everything;
     }
-    return Area(SDL_RectEmpty(&area) ? area : GrowToExactCuts(area, list), blurs);
+    return Areas(Separate(std::move(areas), list), blurs);
 }
 
-FrameDifference FrameSignature::Area(const SDL_Rect& area, bool blurs) const
+FrameDifference FrameSignature::Areas(std::vector<SDL_Rect> areas, bool blurs) const
 {
     const SDL_Rect target{0, 0, _width, _height};
-    SDL_Rect inside{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&area, &target, &inside)) return {.change = FrameChange::None};
-    const float share = static_cast<float>(inside.w) * static_cast<float>(inside.h) /
-                        (static_cast<float>(_width) * static_cast<float>(_height));
+    float covered = 0;
+    std::erase_if(areas, [&](SDL_Rect& area) {
+        if (!SDL_IntersectRect(&area, &target, &area)) return true;
+        covered += static_cast<float>(area.w) * static_cast<float>(area.h);
+        return false;
+    });
+    if (areas.empty()) return {.change = FrameChange::None, .areas = {}};
+    const float share = covered / (static_cast<float>(_width) * static_cast<float>(_height));
     // NOTE: a blur reads back what is under it, which a partial redraw would read half old.
     if (blurs || share > MAX_AREA_SHARE) return {};
-    return {.change = FrameChange::Area, .area = inside};
+    return {.change = FrameChange::Area, .areas = std::move(areas)};
 }
 
 void FrameSignature::Record(const DrawList& list, Color background)

@@ -17,16 +17,17 @@ namespace brindo {
 
 enum class FrameChange { None, Area, Everything };
 
-// How a frame differs from the recorded one: not at all, only inside `area`
-// (the commands that differ, where they were and where they are), or anywhere.
+// How a frame differs from the recorded one: not at all, only inside `areas`
+// (apart from each other: the commands that differ, where they were and where
+// they are), or anywhere.
 struct FrameDifference {
     FrameChange change = FrameChange::Everything;
-    SDL_Rect area{0, 0, 0, 0};
+    std::vector<SDL_Rect> areas;
 };
 
 class FrameSignature {
 public:
-    // An area larger than this share of the target is redrawn whole.
+    // Areas that cover more than this share of the target together are redrawn whole.
     static constexpr float MAX_AREA_SHARE = 0.5f;
 
     // What `list` over `background` draws differently from what was recorded. A list
@@ -59,8 +60,8 @@ private:
     [[nodiscard]] static Command Describe(const DrawCommand& command, const DrawList& list);
     [[nodiscard]] static bool Same(const Command& a, const Command& b);
 
-    // The difference for changes inside `area`, redrawn whole when large or when the frame blurs.
-    [[nodiscard]] FrameDifference Area(const SDL_Rect& area, bool blurs) const;
+    // The difference for changes inside `areas`, redrawn whole when large or when the frame blurs.
+    [[nodiscard]] FrameDifference Areas(std::vector<SDL_Rect> areas, bool blurs) const;
 
     bool _recorded = false;
     int _width = 0;

@@ -51,6 +51,24 @@ SDL_Rect SourceRect(const UvRect& uv, SDL_Texture* texture)
 
 bool IsEmpty(const SDL_Rect& clip) { return clip.w <= 0 || clip.h <= 0; }
 
+// Marks (as its user data) a texture whose every pixel is opaque.
+char g_opaqueMark = 0;
+
+// Whether every pixel of a 32-bit surface with an alpha channel is opaque.
+bool IsOpaque(const SDL_Surface& surface)
+{
+    const Uint32 alpha = surface.format->Amask;
+    if (surface.format->BytesPerPixel != 4 || alpha == 0) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & alpha) != alpha) return false;
+        }
+    }
+    return true;
+}
+
 // The sprite's nine cells rasterised at the slice's scale and stretched onto a surface of width × height.
 SurfacePtr ComposeNineSlice(const Sprite& sprite, NineSlice slice, int width, int height)
 {
@@ -201,6 +219,7 @@ TexturePtr Renderer::MakeTexture(SDL_Surface* surface, SDL_ScaleMode scaleMode)
     if (texture) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), scaleMode);
+        if (IsOpaque(*surface)) SDL_SetTextureUserData(texture.get(), &g_opaqueMark);
     }
     return texture;
 }
@@ -272,6 +291,9 @@ void Renderer::CopyTexture(SDL_Texture* texture, const DrawCommand& command)
         SDL_RenderCopyExF(_renderer.get(), texture, &source, &to, geometry.angle, nullptr, geometry.flip);
         return;
     }
+    // An opaque picture drawn upright and unfaded covers what is under it: a plain copy, without blending.
+    const bool covers = SDL_GetTextureUserData(texture) == &g_opaqueMark && command.color.a == 255;
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // A picture within a pixel of its raster size is drawn one to one: crisp, and
     // far cheaper than a scaled copy for the software renderer.
     if (std::fabs(to.w - static_cast<float>(source.w)) <= 1 && std::fabs(to.h - static_cast<float>(source.h)) <= 1) {
@@ -280,6 +302,7 @@ void Renderer::CopyTexture(SDL_Texture* texture, const DrawCommand& command)
               static_cast<float>(source.h)};
     }
     SDL_RenderCopyF(_renderer.get(), texture, &source, &to);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::FillSolid(const DrawCommand& command)

@@ -122,7 +122,12 @@ void Canvas::OnDisable()
 
 void Canvas::LateUpdate()
 {
-    if (isRootCanvas()) UpdateLayout();
+    if (!isRootCanvas()) return;
+    // Every setter lays out what it changes; only a new parent leaves a rect stale.
+    FitToScreen();
+    if (_laidOutAtParentChanges == GameObject::ParentChanges()) return;
+    rectTransform().ForceUpdateLayout();
+    _laidOutAtParentChanges = GameObject::ParentChanges();
 }
 
 void Canvas::FitToScreen()
@@ -142,6 +147,7 @@ void Canvas::UpdateLayout()
 {
     if (isRootCanvas()) FitToScreen();
     rectTransform().ForceUpdateLayout();
+    _laidOutAtParentChanges = GameObject::ParentChanges();
 }
 
 void Canvas::Walk(const std::function<void(Graphic&, const ElementState&)>& visit)

@@ -11,6 +11,7 @@
 #include "platform/ui/UIBehaviour.h"
 #include "platform/render/DrawLayer.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -55,11 +56,15 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    // Lays a root canvas out once per frame, after the updates and tweens.
+    // Fits a root canvas to the screen once per frame, after the updates and tweens, and
+    // lays out its whole tree again when an object changed its parent since the last time.
     void LateUpdate() override;
 
 private:
     void FitToScreen();
+
+    // GameObject::ParentChanges() when the tree was last laid out whole.
+    std::uint64_t _laidOutAtParentChanges = 0;
 };
 
 } // namespace brindo

@@ -46,9 +46,10 @@ bool Graphic::Raycast(Vector2 screenPoint) const { return rectTransform().Contai
 
 std::array<Vector2, 4> Graphic::ScreenCorners(Rect local) const
 {
-    const RectTransform& rect = rectTransform();
-    return {rect.TransformPoint({local.x, local.y}).Xy(), rect.TransformPoint({local.x, local.YMax()}).Xy(),
-            rect.TransformPoint({local.XMax(), local.YMax()}).Xy(), rect.TransformPoint({local.XMax(), local.y}).Xy()};
+    std::array<Vector3, 4> corners{Vector3{local.x, local.y}, Vector3{local.x, local.YMax()},
+                                   Vector3{local.XMax(), local.YMax()}, Vector3{local.XMax(), local.y}};
+    rectTransform().TransformPoints(corners);
+    return {corners[0].Xy(), corners[1].Xy(), corners[2].Xy(), corners[3].Xy()};
 }
 
 } // namespace brindo

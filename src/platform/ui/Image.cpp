@@ -133,10 +133,18 @@ void Image::AppendSliced(const GraphicContext& context, Rect rect) const
 
 void Image::AppendFilled(const GraphicContext& context, Rect rect) const
 {
-    const float amount = Mathf::Clamp01(fillAmount);
+    float amount = Mathf::Clamp01(fillAmount);
     if (amount <= 0) return;
     const DrawSource source = DrawSource::Picture(sprite.get(), RasterPixels(rect.width, context.pixelsPerUnit),
                                                   RasterPixels(rect.height, context.pixelsPerUnit));
+    // A bar shows whole pixels of its picture: snapped to them, the draw list changes (and the frame is
+    // redrawn) only when the shown length does, not every frame a clock moves it by a fraction.
+    if (fillMethod != FillMethod::Radial360) {
+        const int along = fillMethod == FillMethod::Horizontal ? source.rasterWidth : source.rasterHeight;
+        // At least one pixel, as the renderer draws the thinnest sliver.
+        const long pixels = std::max(1L, std::lround(amount * static_cast<float>(along)));
+        amount = static_cast<float>(pixels) / static_cast<float>(along);
+    }
     switch (fillMethod) {
     case FillMethod::Horizontal: {
         const float width = rect.width * amount;

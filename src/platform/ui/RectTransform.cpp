@@ -156,8 +156,10 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const
 {
-    return {TransformPoint({_rect.x, _rect.y}), TransformPoint({_rect.x, _rect.YMax()}),
-            TransformPoint({_rect.XMax(), _rect.YMax()}), TransformPoint({_rect.XMax(), _rect.y})};
+    std::array<Vector3, 4> corners{Vector3{_rect.x, _rect.y}, Vector3{_rect.x, _rect.YMax()},
+                                   Vector3{_rect.XMax(), _rect.YMax()}, Vector3{_rect.XMax(), _rect.y}};
+    TransformPoints(corners);
+    return corners;
 }
 
 Rect RectTransform::WorldRect() const

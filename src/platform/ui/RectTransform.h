@@ -3,9 +3,10 @@
 // (anchorMin == anchorMax pins a point, anchors apart stretch), sizeDelta
 // is the size beyond the anchored span, the pivot is the point of the rect
 // that sits at anchoredPosition from the anchor reference point. Setters
-// lay out this rectangle and its children at once; the canvas lays out the
-// whole tree again every frame, which also picks up local positions moved
-// by plain Transform calls (tweens) and re-parenting.
+// lay out this rectangle and its children at once (a child whose parent's
+// rect is unchanged keeps its own); local positions moved by plain Transform
+// calls (tweens) are taken over by the next setter, and the canvas lays out
+// the whole tree again after an object changed its parent.
 #pragma once
 
 #include "platform/core/Math.h"

@@ -153,6 +153,18 @@ TEST_F(GameObjectTest, TransformsComposeThroughTheHierarchy)
     child.transform().SetPosition({10, 4, 0});
     EXPECT_NEAR(child.transform().localPosition().x, 2, 1e-4);
     EXPECT_NEAR(child.transform().localPosition().y, 0, 1e-4);
+
+    // Several points at once land exactly where each would alone (the corners of what is drawn).
+    child.transform().SetLocalRotation(-33);
+    std::vector<Vector3> points{{0.3f, -1.7f, 0}, {5, 2, 1}, {-4.25f, 0.5f, 0}};
+    std::vector<Vector3> expected;
+    for (const Vector3& point : points) expected.push_back(child.transform().TransformPoint(point));
+    child.transform().TransformPoints(points);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].x, expected[i].x);
+        EXPECT_EQ(points[i].y, expected[i].y);
+        EXPECT_EQ(points[i].z, expected[i].z);
+    }
 }
 
 TEST_F(GameObjectTest, ReparentingKeepsWorldPositionAndSiblingOrderCanChange)

@@ -124,17 +124,56 @@ TEST_F(DisplayTest, AFrameThatChangesASmallAreaRedrawsOnlyItToThePixelsAWholeRed
     sprite->size = Vector2{0.4f, 0.4f};
     auto display = Display::Create({.mode = DisplayMode::Window, .width = 270, .height = 480, .title = "test"});
     Frames(1);
-    sprite->transform().SetPosition({0.013f, 0.021f, 0});
-    sprite->color = {1, 1, 1, 0.6f};
-    Frames(1);
-    ASSERT_EQ(display->drawSystem().partialFrames(), 1);
-    SurfacePtr partial = display->renderer().ReadPixels();
-    display->drawSystem().RenderNow();
-    SurfacePtr whole = display->renderer().ReadPixels();
-    ASSERT_TRUE(partial && whole);
-    int differing = 0;
-    for (int y = 0; y < whole->h; ++y) {
-        for (int x = 0; x < whole->w; ++x) differing += PixelAt(partial.get(), x, y) != PixelAt(whole.get(), x, y);
+    const std::function<void()> changes[] = {
+        [&] {
+            sprite->transform().SetPosition({0.013f, 0.021f, 0});
+            sprite->color = {1, 1, 1, 0.6f};
+        },
+        // Two areas apart in one frame.
+        [&] {
+            sprite->transform().SetPosition({0.05f, 0.03f, 0});
+            other.GetComponent<SpriteRenderer>()->color = {1, 1, 1, 0.3f};
+        },
+    };
+    for (int i = 0; i < 2; ++i) {
+        changes[i]();
+        Frames(1);
+        ASSERT_EQ(display->drawSystem().partialFrames(), i + 1);
+        SurfacePtr partial = display->renderer().ReadPixels();
+        display->drawSystem().RenderNow();
+        SurfacePtr whole = display->renderer().ReadPixels();
+        ASSERT_TRUE(partial && whole);
+        int differing = 0;  // both read back as ARGB8888
+        for (int y = 0; y < whole->h; ++y) {
+            const auto* partialRow = static_cast<const Uint32*>(partial->pixels) + y * partial->pitch / 4;
+            const auto* wholeRow = static_cast<const Uint32*>(whole->pixels) + y * whole->pitch / 4;
+            for (int x = 0; x < whole->w; ++x) differing += partialRow[x] != wholeRow[x];
+        }
+        EXPECT_EQ(differing, 0) << "change " << i;
     }
-    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(DisplayTest, AnOpaquePictureCoversWhatIsUnderItYetBlendsWhenFadedOrTurned)
+{
+    auto display = Display::Create({.mode = DisplayMode::Headless, .width = 540, .height = 960});
+    struct Case {
+        const char* what;
+        float alpha;
+        float degrees;
+        brindo::testing::Rgba centre;
+        brindo::testing::Rgba nearCorner;  // inside the upright square, outside the turned one
+    };
+    const Case cases[] = {
+        {"upright", 1, 0, {255, 0, 0, 255}, {255, 0, 0, 255}},
+        {"faded", 0.5f, 0, {128, 0, 127, 255}, {128, 0, 127, 255}},
+        {"turned", 1, 45, {255, 0, 0, 255}, {0, 0, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        sprite->color = {1, 1, 1, c.alpha};
+        sprite->transform().SetRotation(c.degrees);
+        SurfacePtr image(IMG_Load(Screenshot(*display).string().c_str()));
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(Near(PixelAt(image.get(), 270, 480), c.centre)) << c.what << PixelAt(image.get(), 270, 480);
+        EXPECT_TRUE(Near(PixelAt(image.get(), 226, 436), c.nearCorner)) << c.what << PixelAt(image.get(), 226, 436);
+    }
 }

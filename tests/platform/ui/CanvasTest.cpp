@@ -52,3 +52,20 @@ TEST_F(CanvasTest, ARootCanvasCoversTheScreenInReferenceUnits)
     Frames(1);
     EXPECT_EQ(corner.rectTransform().GetWorldCorners()[2].Xy(), (Vector2{530, 950}));
 }
+
+TEST_F(CanvasTest, AnElementMovedUnderAnotherParentIsLaidOutAgainByTheNextFrame)
+{
+    Image& small = Box("Small", {300, 300}, {200, 100});
+    Image& wide = Box("Wide", {540, 1500}, {800, 400});
+    Image& fill = UIFactory::CreateImage("Fill", small.transform());
+    fill.rectTransform().Stretch({10, 10}, {10, 10});
+    Frames(1);
+    EXPECT_FLOAT_EQ(fill.rectTransform().rect().width, 180);
+
+    // The plain transform's re-parenting, as the pools do: no setter of the rect runs.
+    static_cast<Transform&>(fill.rectTransform()).SetParent(&wide.transform(), false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(fill.rectTransform().rect().width, 780);
+    EXPECT_FLOAT_EQ(fill.rectTransform().rect().height, 380);
+    EXPECT_EQ(fill.rectTransform().GetWorldCorners()[2].Xy(), (Vector2{930, 1690}));
+}

@@ -86,6 +86,26 @@ TEST_F(DrawTest, FilledImagesShowTheirFillAmountFromTheirOrigin)
     }
 }
 
+// A clock moves a bar's fill a little every frame; its drawn length only moves by whole pixels.
+TEST_F(DrawTest, ABarsFillIsDrawnInWholePixelsOfItsLength)
+{
+    Image& bar = RedSquare();  // 400 pixels wide on this screen
+    bar.type = ImageType::Filled;
+    bar.fillMethod = FillMethod::Horizontal;
+    const auto drawnWidth = [&](float amount) {
+        bar.fillAmount = amount;
+        DrawList list;
+        DrawSystem::Build(list);
+        const auto& corners = list.commands().at(0).corners;
+        return corners[1].x - corners[0].x;
+    };
+    const struct {
+        float amount;
+        float width;
+    } cases[] = {{0.5f, 200}, {0.5f + 0.3f / 400, 200}, {0.5f + 0.7f / 400, 201}, {0.0001f, 1}, {1, 400}};
+    for (const auto& c : cases) EXPECT_NEAR(drawnWidth(c.amount), c.width, 1e-3f) << c.amount;
+}
+
 TEST_F(DrawTest, CanvasesDrawBySortingOrderAndGroupsFadeWhatIsBelowThem)
 {
     GameObject& popup = UIFactory::CreateCanvas("Popup", 5);
