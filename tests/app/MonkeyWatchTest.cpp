@@ -166,7 +166,7 @@ TEST_F(MonkeyWatchTest, ABlockMergeMatchBeginsWithItsFirstBlockAndKeepsTheSameIn
         {"ended twice", [&] { block(0), End(GameOverReason::GameOver, 0), End(GameOverReason::Clear, 0); },
          "match 1 ended twice (GameOver, then Clear)"},
         {"another score submitted", [&] { block(0), points(80, ScoreType::Merge), End(GameOverReason::TimeUp, 80), Submit(0); },
-         "submitted 0 points, but it ended with 80"},
+         "submitted 0 points, but its score lines add up to 80"},
     };
     ExpectVerdicts(cases);
 }
