@@ -2,8 +2,6 @@
 
 #include "game/ScoreMessage.h"
 #include "game/rules/MatchEnding.h"
-#include "game/rules/DiceMatchEvents.h"
-#include "game/rules/MergeMatchEvents.h"
 #include "navigation/SingleNavigation.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/StoredFile.h"
@@ -38,11 +36,7 @@ std::string UnreadableReason(const std::filesystem::path& file)
 
 MonkeyWatch::MonkeyWatch()
 {
-    _subscriptions.push_back(Hear<DiceMatchBegan>([this](const DiceMatchBegan&) { OnBegin(); }));
-    // A block-merge match begins with the first block of its number list.
-    _subscriptions.push_back(Hear<MergeBlockCreated>([this](const MergeBlockCreated& created) {
-        if (created.index == 0) OnBegin();
-    }));
+    _subscriptions.push_back(Hear<MatchBeganMessage>([this](const MatchBeganMessage&) { OnBegin(); }));
     _subscriptions.push_back(Hear<ScoreMessage>([this](const ScoreMessage& score) { OnScore(score.Score); }));
     _subscriptions.push_back(
         Hear<GameOverMessage>([this](const GameOverMessage& end) { OnEnd(end.Reason, end.Score); }));

@@ -75,6 +75,7 @@ void GameMasterController::NewGame()
     _gameCts = std::make_unique<CancellationTokenSource>(
         CancellationTokenSource::CreateLinked(GetCancellationTokenOnDestroy()));
     DataHelper::isPause = false;
+    MessageBroker::Default().Publish(MatchBeganMessage{});
     gameMode->NewGame(*this);
 }
 

@@ -1,11 +1,14 @@
-// Messages of the match on the process-wide message bus: points that
-// count, points shown, the start of the clock, the pause, the request to
-// end the match at once, and its end.
+// Messages of the match on the process-wide message bus: a new match of
+// either mode, points that count, points shown, the start of the clock, the
+// pause, the request to end the match at once, and its end.
 #pragma once
 
 #include "game/rules/GameEnums.h"
 
 namespace brindo {
+
+// A new match was set up, of either mode: it may end (by force) before its clock starts.
+struct MatchBeganMessage {};
 
 // Points added to the real score and to the total of their type (zero changes nothing).
 struct ScoreMessage {

@@ -27,6 +27,7 @@ const std::vector<std::pair<std::uint64_t, long>> SEEDS = {
     {1104, 60},  // Escape on the entry page popped its only view: an unobserved failure
     {50003, 18800},  // a watch finished from the pause popup freed the log its replayer still read
     {34432, 9000},  // a row written while "time up" played still counts: the watch took it for a late score
+    {300006, 2600},  // a block-merge match finished before its first block went unheard as a match
 };
 
 class MonkeyRunTest : public ::testing::Test {

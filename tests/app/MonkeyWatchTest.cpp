@@ -4,7 +4,6 @@
 // failure and a stored file that no longer reads back.
 #include "app/MonkeyWatch.h"
 #include "game/ScoreMessage.h"
-#include "game/rules/DiceMatchEvents.h"
 #include "game/rules/MergeMatchEvents.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Task.h"
@@ -46,7 +45,7 @@ protected:
         std::filesystem::temp_directory_path() / ("brindo-monkey-watch-" + std::to_string(::getpid()));
 };
 
-void Begin() { MessageBroker::Default().Publish(DiceMatchBegan{}); }
+void Begin() { MessageBroker::Default().Publish(MatchBeganMessage{}); }
 void Score(int points) { MessageBroker::Default().Publish(ScoreMessage{.Score = points, .Type = ScoreType::Section}); }
 void End(GameOverReason reason, int score)
 {
@@ -149,23 +148,25 @@ TEST_F(MonkeyWatchTest, StoredFilesMustReadBack)
     }
 }
 
-TEST_F(MonkeyWatchTest, ABlockMergeMatchBeginsWithItsFirstBlockAndKeepsTheSameInvariants)
+TEST_F(MonkeyWatchTest, ABlockMergeMatchKeepsTheSameInvariantsFromItsSetUpOn)
 {
     auto block = [](int index) { MessageBroker::Default().Publish(MergeBlockCreated{.index = index, .number = 2, .id = index}); };
     auto points = [](int score, ScoreType type) { MessageBroker::Default().Publish(ScoreMessage{.Score = score, .Type = type}); };
     const std::vector<MatchCase> cases = {
         {"a whole match",
          [&] {
-             block(0), block(1), points(320, ScoreType::Merge), points(100, ScoreType::Combo), block(2);
+             Begin(), block(0), block(1), points(320, ScoreType::Merge), points(100, ScoreType::Combo), block(2);
              End(GameOverReason::GameOver, 420), Popup(), Submit(420);
          },
          ""},
-        {"a later block is no new match",
-         [&] { block(0), points(40, ScoreType::Merge), block(1), End(GameOverReason::GameOver, 40), Popup(), Popup(); },
+        {"finished before its first block", [&] { Begin(), End(GameOverReason::Force, 0), Popup(), Submit(0); }, ""},
+        {"a first block is no new match",
+         [&] { Begin(), block(0), points(40, ScoreType::Merge), block(0), End(GameOverReason::GameOver, 40), Popup(), Popup(); },
          "match 1 showed 2 result popups"},
-        {"ended twice", [&] { block(0), End(GameOverReason::GameOver, 0), End(GameOverReason::Clear, 0); },
+        {"ended twice", [&] { Begin(), block(0), End(GameOverReason::GameOver, 0), End(GameOverReason::Clear, 0); },
          "match 1 ended twice (GameOver, then Clear)"},
-        {"another score submitted", [&] { block(0), points(80, ScoreType::Merge), End(GameOverReason::TimeUp, 80), Submit(0); },
+        {"another score submitted",
+         [&] { Begin(), block(0), points(80, ScoreType::Merge), End(GameOverReason::TimeUp, 80), Submit(0); },
          "submitted 0 points, but its score lines add up to 80"},
     };
     ExpectVerdicts(cases);
