@@ -8,17 +8,22 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   list(APPEND BRINDO_WARNINGS -Wno-error=restrict)
 endif()
 
-# brindo_library(NAME <target> [PUBLIC <targets...>] [PRIVATE <targets...>])
-# Builds every .cpp file of the calling folder into one static library.
+# brindo_library(NAME <target> [MODULE] [PUBLIC <targets...>] [PRIVATE <targets...>])
+# Builds every .cpp file of the calling folder into one static library, or
+# with MODULE into a shared module that the game loads at run time.
 # Includes are written from src/ ("platform/engine/GameObject.h"). PUBLIC
 # names the libraries that the folder's headers include, PRIVATE those that
 # only its sources include.
 function(brindo_library)
-  cmake_parse_arguments(ARG "" "NAME" "PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "MODULE" "NAME" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   if(sources)
-    add_library(${ARG_NAME} STATIC ${sources} ${headers})
+    if(ARG_MODULE)
+      add_library(${ARG_NAME} MODULE ${sources} ${headers})
+    else()
+      add_library(${ARG_NAME} STATIC ${sources} ${headers})
+    endif()
     target_include_directories(${ARG_NAME} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_compile_options(${ARG_NAME} PRIVATE ${BRINDO_WARNINGS})
     target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
@@ -66,5 +71,6 @@ set(BRINDO_PLATFORM_FOLDERS
   engine json locale crypto haptics audio
   async render physics device
   rx tween di resources prefs net video
+  videocodec
   ui input localization
   tournament)

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/video/VideoCodecModule.h"
 #include "platform/video/VideoDecoder.h"
 #include "platform/video/VideoPlayer.h"
 
@@ -89,6 +90,25 @@ TEST(VideoDecoderTest, AFileThatIsNoVideoOrCutShortDoesNotOpen)
         std::error_code ignored;
         fs::remove(path, ignored);
     }
+}
+
+TEST(VideoCodecModuleTest, SomethingThatIsNoCodecModuleDoesNotLoadAndSaysWhy)
+{
+    const fs::path text = Broken("text.so", 0, "not a shared object");
+    const struct {
+        std::string path;
+        std::string said;
+    } cases[] = {
+        {"/nonexistent/codec.so", "/nonexistent/codec.so"},
+        {text.string(), text.string()},
+        {"libm.so.6", "lacks BrindoOpenVideoDecoder"},
+    };
+    for (const auto& [path, said] : cases) {
+        std::string error;
+        EXPECT_EQ(VideoCodecModule::Load(path, error), nullptr) << path;
+        EXPECT_NE(error.find(said), std::string::npos) << error;
+    }
+    fs::remove(text);
 }
 
 TEST_F(VideoPlayerTest, PlayingShowsChangingFramesInTheTargetAndLoops)

@@ -1,5 +1,6 @@
-// VideoDecoder: libavformat demuxes, libavcodec decodes, libswscale converts.
-#include "platform/video/VideoDecoder.h"
+// FfmpegVideoDecoder: libavformat demuxes, libavcodec decodes, libswscale
+// converts. The module's one exported symbol opens it.
+#include "platform/video/VideoCodecModule.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -37,9 +38,7 @@ std::string ErrorText(int code)
     return text.data();
 }
 
-} // namespace
-
-struct VideoDecoder::Codec {
+struct Codec {
     std::unique_ptr<AVFormatContext, FormatDeleter> format;
     std::unique_ptr<AVCodecContext, CodecContextDeleter> context;
     std::unique_ptr<AVPacket, PacketDeleter> packet{av_packet_alloc()};
@@ -50,7 +49,30 @@ struct VideoDecoder::Codec {
     int height = 0;
 };
 
-std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, int width, int height, std::string& error)
+class FfmpegVideoDecoder final : public VideoDecoder {
+public:
+    explicit FfmpegVideoDecoder(std::unique_ptr<Codec> codec) : _codec(std::move(codec)) {}
+
+    bool Next(RgbaImage& frame, double& seconds) override;
+    bool Rewind() override;
+    [[nodiscard]] double FrameSeconds() const override;
+    [[nodiscard]] const std::string& error() const override { return _error; }
+
+private:
+    // Sends packets until the decoder gives a frame; false at the end or on an error.
+    bool ReceiveFrame();
+    void Convert(RgbaImage& frame);
+
+    std::unique_ptr<Codec> _codec;
+    std::string _error;
+    bool _draining = false;
+};
+
+} // namespace
+
+// The module's entry point, found by name (OPEN_VIDEO_DECODER) when it loads.
+extern "C" [[gnu::visibility("default")]] std::unique_ptr<VideoDecoder>
+BrindoOpenVideoDecoder(const std::string& path, int width, int height, std::string& error)
 {
     // Failures come back as `error`; FFmpeg's own lines would only repeat them on the console.
     av_log_set_level(AV_LOG_FATAL);
@@ -81,14 +103,10 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, int wi
         error = "cannot set up the decoder of " + path;
         return nullptr;
     }
-    return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(codec)));
+    return std::make_unique<FfmpegVideoDecoder>(std::move(codec));
 }
 
-VideoDecoder::VideoDecoder(std::unique_ptr<Codec> codec) : _codec(std::move(codec)) {}
-
-VideoDecoder::~VideoDecoder() = default;
-
-double VideoDecoder::FrameSeconds() const
+double FfmpegVideoDecoder::FrameSeconds() const
 {
     const AVStream* stream = _codec->format->streams[_codec->stream];
     for (const AVRational rate : {stream->r_frame_rate, stream->avg_frame_rate}) {
@@ -97,7 +115,7 @@ double VideoDecoder::FrameSeconds() const
     return 1.0 / 30.0;
 }
 
-bool VideoDecoder::Next(RgbaImage& frame, double& seconds)
+bool FfmpegVideoDecoder::Next(RgbaImage& frame, double& seconds)
 {
     if (!ReceiveFrame()) return false;
     const AVStream* stream = _codec->format->streams[_codec->stream];
@@ -108,7 +126,7 @@ bool VideoDecoder::Next(RgbaImage& frame, double& seconds)
     return _error.empty();
 }
 
-bool VideoDecoder::ReceiveFrame()
+bool FfmpegVideoDecoder::ReceiveFrame()
 {
     AVCodecContext* context = _codec->context.get();
     while (true) {
@@ -137,7 +155,7 @@ bool VideoDecoder::ReceiveFrame()
     }
 }
 
-void VideoDecoder::Convert(RgbaImage& frame)
+void FfmpegVideoDecoder::Convert(RgbaImage& frame)
 {
     const AVFrame& decoded = *_codec->frame;
     _codec->scale.reset(sws_getCachedContext(_codec->scale.release(), decoded.width, decoded.height,
@@ -155,7 +173,7 @@ void VideoDecoder::Convert(RgbaImage& frame)
     sws_scale(_codec->scale.get(), decoded.data, decoded.linesize, 0, decoded.height, planes, strides);
 }
 
-bool VideoDecoder::Rewind()
+bool FfmpegVideoDecoder::Rewind()
 {
     _draining = false;
     if (av_seek_frame(_codec->format.get(), _codec->stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
