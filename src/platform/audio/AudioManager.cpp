@@ -23,7 +23,7 @@ constexpr int OUTPUT_FREQUENCY = 44100;
 constexpr int OUTPUT_CHANNELS = 2;
 constexpr int OUTPUT_BUFFER = 1024;
 // Nobody hears the dummy device (headless runs): clips are decoded to its format, so a
-// mono one at a quarter of the rate keeps them an eighth of the size (the music is 5.6 MB in stereo).
+// mono one at a quarter of the rate keeps them an eighth of the size.
 constexpr int SILENT_FREQUENCY = OUTPUT_FREQUENCY / 4;
 constexpr int SILENT_CHANNELS = 1;
 constexpr int SILENT_BUFFER = OUTPUT_BUFFER / 4;
@@ -32,6 +32,16 @@ bool IsSilentDriver()
 {
     const char* driver = SDL_GetCurrentAudioDriver();
     return driver != nullptr && std::string_view(driver) == "dummy";
+}
+
+// SDL_mixer keeps the whole working buffer of a clip's conversion to the
+// device format: four times the file's size whatever the result (the 16 s
+// music at 44.1 kHz mono is 5.6 MB, of which the dummy device's format uses
+// 0.35 MB and a stereo window 2.8 MB). The samples alone stay.
+void ShrinkToSamples(Mix_Chunk& chunk)
+{
+    if (chunk.allocated != 1 || chunk.alen == 0) return;
+    if (void* samples = SDL_realloc(chunk.abuf, chunk.alen)) chunk.abuf = static_cast<Uint8*>(samples);
 }
 
 void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
@@ -377,7 +387,9 @@ Mix_Chunk* AudioManager::Loaded(Clip& clip) const
     if (!clip.chunk) {
         clip.unreadable = true;
         Debug::LogWarning("AudioManager: cannot load sound " + clip.path + " (" + Mix_GetError() + "); it plays silence");
+        return nullptr;
     }
+    ShrinkToSamples(*clip.chunk);
     return clip.chunk.get();
 }
 
