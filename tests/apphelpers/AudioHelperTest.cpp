@@ -4,16 +4,9 @@
 #include "platform/core/Debug.h"
 #include "apphelpers/AudioHelper.h"
 
-#include <SDL_mixer.h>
-
-#include <atomic>
-
 using namespace brindo;
 
 namespace {
-
-// Voices that stopped, as the mixer reports them (a restarted track stops first).
-std::atomic<int> g_stoppedVoices = 0;
 
 class AudioHelperTest : public ::testing::Test {
 protected:
@@ -21,14 +14,8 @@ protected:
     {
         Debug::SetEchoToStandardError(false);
         AudioHelper::AddSoundGroups(audio, brindo::testing::SOUNDS);
-        g_stoppedVoices = 0;
-        Mix_ChannelFinished([](int) { ++g_stoppedVoices; });
     }
-    ~AudioHelperTest() override
-    {
-        Mix_ChannelFinished(nullptr);
-        Debug::SetEchoToStandardError(true);
-    }
+    ~AudioHelperTest() override { Debug::SetEchoToStandardError(true); }
 
     brindo::testing::AudioSwitchesReset switches;
     AudioManager audio;
@@ -58,7 +45,7 @@ TEST_F(AudioHelperTest, TheSameMusicStartsOnceAndAgainAfterTheMusicBusWasStopped
     AudioHelper::Play(Bgm::bgm_title);
     AudioHelper::Play(Bgm::bgm_title);
     EXPECT_TRUE(audio.IsPlaying("bgm_title"));
-    EXPECT_EQ(g_stoppedVoices, 0) << "the second play restarted the track";
+    EXPECT_EQ(audio.StartedVoices(), 1) << "the second play restarted the track";
     EXPECT_EQ(AudioHelper::LastPlayedBgm(), Bgm::bgm_title);
 
     AudioHelper::StopBus(Bus::bgm);

@@ -1,9 +1,9 @@
 #include "platform/audio/AudioManager.h"
 
+#include "platform/audio/SoundMixer.h"
 #include "platform/core/Debug.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
@@ -19,31 +19,6 @@ namespace {
 
 AudioManager* g_instance = nullptr;
 
-constexpr int OUTPUT_FREQUENCY = 44100;
-constexpr int OUTPUT_CHANNELS = 2;
-constexpr int OUTPUT_BUFFER = 1024;
-// Nobody hears the dummy device (headless runs): clips are decoded to its format, so a
-// mono one at a quarter of the rate keeps them an eighth of the size.
-constexpr int SILENT_FREQUENCY = OUTPUT_FREQUENCY / 4;
-constexpr int SILENT_CHANNELS = 1;
-constexpr int SILENT_BUFFER = OUTPUT_BUFFER / 4;
-
-bool IsSilentDriver()
-{
-    const char* driver = SDL_GetCurrentAudioDriver();
-    return driver != nullptr && std::string_view(driver) == "dummy";
-}
-
-// SDL_mixer keeps the whole working buffer of a clip's conversion to the
-// device format: four times the file's size whatever the result (the 16 s
-// music at 44.1 kHz mono is 5.6 MB, of which the dummy device's format uses
-// 0.35 MB and a stereo window 2.8 MB). The samples alone stay.
-void ShrinkToSamples(Mix_Chunk& chunk)
-{
-    if (chunk.allocated != 1 || chunk.alen == 0) return;
-    if (void* samples = SDL_realloc(chunk.abuf, chunk.alen)) chunk.abuf = static_cast<Uint8*>(samples);
-}
-
 void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
 
 // NOTE: without a sound card SDL's ALSA backend opens nothing, yet quitting it
@@ -57,66 +32,37 @@ void SkipAlsaWithoutSoundCard()
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,dsp");
 }
 
+// What the program sets before any thread opens a device.
+void PrepareSoundDevice()
+{
+    // NOTE: ALSA prints a line of its own for every step that fails on a machine
+    // without a sound card; the one warning the manager logs says what happened instead.
+    snd_lib_error_set_handler(&IgnoreSoundLibraryError);
+    SkipAlsaWithoutSoundCard();
+}
+
+// Opens the mixer, or says in `problem` (to log on the game thread) why there is none.
+std::unique_ptr<SoundMixer> OpenMixer(int channels, std::string& problem)
+{
+    std::unique_ptr<SoundMixer> mixer = SoundMixer::Open(channels, problem);
+    if (!mixer) problem = "AudioManager: " + problem;
+    return mixer;
+}
+
 } // namespace
-
-class AudioManager::Device {
-public:
-    // What the program sets before any thread opens a device.
-    static void Prepare()
-    {
-        // NOTE: ALSA prints a line of its own for every step that fails on a machine
-        // without a sound card; the one warning the manager logs says what happened instead.
-        snd_lib_error_set_handler(&IgnoreSoundLibraryError);
-        SkipAlsaWithoutSoundCard();
-    }
-
-    // Opens the device with room for `channels` voices; null, with the warning to log in `problem`, when it cannot.
-    // Logs nothing itself, so it can run on a worker thread.
-    static DevicePointer Open(int channels, std::string& problem)
-    {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            problem = std::string("AudioManager: the game plays without sound: ") + SDL_GetError();
-            return nullptr;
-        }
-        const bool silent = IsSilentDriver();
-        if (Mix_OpenAudio(silent ? SILENT_FREQUENCY : OUTPUT_FREQUENCY, AUDIO_S16SYS,
-                          silent ? SILENT_CHANNELS : OUTPUT_CHANNELS, silent ? SILENT_BUFFER : OUTPUT_BUFFER) != 0) {
-            problem = std::string("AudioManager: the game plays without sound, no sound device opened: ") +
-                      Mix_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return nullptr;
-        }
-        Mix_AllocateChannels(channels);
-        return DevicePointer(new Device());
-    }
-
-    ~Device()
-    {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
-private:
-    Device() = default;
-};
-
-void AudioManager::DeviceDeleter::operator()(Device* device) const { delete device; }
-
-void AudioManager::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 AudioManager::AudioManager(AudioManagerSettings settings) : _channels(settings.channels), _random(settings.seed)
 {
     assert(g_instance == nullptr && "only one AudioManager may exist at a time: it owns the audio device");
     g_instance = this;
-    Device::Prepare();
+    PrepareSoundDevice();
     if (settings.opening == DeviceOpening::Now) {
-        _opening = std::async(std::launch::deferred, [this] { return Device::Open(_channels, _openingProblem); });
+        _opening = std::async(std::launch::deferred, [this] { return OpenMixer(_channels, _openingProblem); });
         FinishOpening();
         return;
     }
     _opening = std::async(std::launch::async, [this] {
-        DevicePointer device = Device::Open(_channels, _openingProblem);
+        DevicePointer device = OpenMixer(_channels, _openingProblem);
         // NOTE: SDL keeps a thread's error text until told to let it go; it frees that only for threads it made.
         SDL_TLSCleanup();
         return device;
@@ -126,7 +72,6 @@ AudioManager::AudioManager(AudioManagerSettings settings) : _channels(settings.c
 AudioManager::~AudioManager()
 {
     if (IsOpening()) FinishOpening();
-    // Chunks must be freed while the device is still open; _device is destroyed last.
     _groups.clear();
     g_instance = nullptr;
 }
@@ -150,7 +95,7 @@ void AudioManager::FinishOpening()
         _pending.clear();
         return;
     }
-    _voices.resize(static_cast<std::size_t>(Mix_AllocateChannels(-1)));
+    _voices.resize(static_cast<std::size_t>(_device->VoiceCount()));
     for (const PendingPlay& pending : std::exchange(_pending, {})) {
         Play(_groups[static_cast<std::size_t>(pending.group)].name, pending.volume);
     }
@@ -208,16 +153,17 @@ SoundPlayResult AudioManager::Play(std::string_view group, float volume)
     if (channel < 0) return {};
     std::uniform_int_distribution<std::size_t> pick(0, played.clips.size() - 1);
     Clip& clip = played.clips[pick(_random)];
-    Mix_Chunk* chunk = Loaded(clip);
-    if (chunk == nullptr) return {};
+    std::shared_ptr<const SoundClip> sound = Loaded(clip);
+    if (sound == nullptr) return {};
     Voice& voice = _voices[static_cast<std::size_t>(channel)];
     voice = {.group = index, .volume = std::clamp(volume, 0.0f, 1.0f)};
     // The volume is set before the voice starts, so its first samples are already right.
-    Mix_Volume(channel, MixerVolume(voice));
-    if (Mix_PlayChannel(channel, chunk, bus.loops) < 0) {
+    _device->SetVolume(channel, MixerVolume(voice));
+    if (!_device->Play(channel, std::move(sound), bus.repeats)) {
         voice = {};
         return {};
     }
+    ++_startedVoices;
     return {.started = true, .clip = clip.path};
 }
 
@@ -256,8 +202,8 @@ float AudioManager::OutputVolume(std::string_view group) const
     const int index = GroupIndex(group);
     if (index < 0) return 0.0f;
     int loudest = 0;
-    for (int channel : SoundingChannels(index, -1)) loudest = std::max(loudest, Mix_Volume(channel, -1));
-    return static_cast<float>(loudest) / MIX_MAX_VOLUME;
+    for (int channel : SoundingChannels(index, -1)) loudest = std::max(loudest, _device->Volume(channel));
+    return static_cast<float>(loudest) / SoundMixer::MAX_VOLUME;
 }
 
 void AudioManager::SetBusVolume(std::string_view bus, float volume)
@@ -318,7 +264,7 @@ AudioManager::Group* AudioManager::FindGroup(std::string_view group)
 
 // The mixer reports a voice that ended by itself as no longer playing; it is
 // asked each time, so nothing the audio thread does is mirrored here.
-bool AudioManager::IsSounding(int channel) const { return Mix_Playing(channel) != 0; }
+bool AudioManager::IsSounding(int channel) const { return _device->IsPlaying(channel); }
 
 int AudioManager::FreeChannel() const
 {
@@ -333,13 +279,13 @@ int AudioManager::MixerVolume(const Voice& voice) const
     const Group& group = _groups[static_cast<std::size_t>(voice.group)];
     const Bus& bus = _buses[group.bus];
     if (group.muted || bus.muted) return 0;
-    return static_cast<int>(std::lround(voice.volume * bus.volume * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(voice.volume * bus.volume * SoundMixer::MAX_VOLUME));
 }
 
 void AudioManager::ApplyVolumes()
 {
     for (std::size_t channel = 0; channel < _voices.size(); ++channel) {
-        if (_voices[channel].group >= 0) Mix_Volume(static_cast<int>(channel), MixerVolume(_voices[channel]));
+        if (_voices[channel].group >= 0) _device->SetVolume(static_cast<int>(channel), MixerVolume(_voices[channel]));
     }
 }
 
@@ -364,7 +310,7 @@ void AudioManager::StopChannels(int group, int bus)
     DropPending(group, bus);
     for (std::size_t channel = 0; channel < _voices.size(); ++channel) {
         if (!Matches(_voices[channel].group, group, bus)) continue;
-        Mix_HaltChannel(static_cast<int>(channel));
+        _device->Halt(static_cast<int>(channel));
         _voices[channel] = {};
     }
 }
@@ -380,17 +326,16 @@ bool AudioManager::HasPending(int group, int bus) const
                        [&](const PendingPlay& pending) { return Matches(pending.group, group, bus); });
 }
 
-Mix_Chunk* AudioManager::Loaded(Clip& clip) const
+std::shared_ptr<const SoundClip> AudioManager::Loaded(Clip& clip) const
 {
-    if (clip.chunk || clip.unreadable || !IsOpen()) return clip.chunk.get();
-    clip.chunk.reset(Mix_LoadWAV(clip.path.c_str()));
-    if (!clip.chunk) {
+    if (clip.sound || clip.unreadable || !IsOpen()) return clip.sound;
+    std::string error;
+    clip.sound = _device->Load(clip.path, error);
+    if (!clip.sound) {
         clip.unreadable = true;
-        Debug::LogWarning("AudioManager: cannot load sound " + clip.path + " (" + Mix_GetError() + "); it plays silence");
-        return nullptr;
+        Debug::LogWarning("AudioManager: cannot load sound " + clip.path + " (" + error + "); it plays silence");
     }
-    ShrinkToSamples(*clip.chunk);
-    return clip.chunk.get();
+    return clip.sound;
 }
 
 } // namespace brindo

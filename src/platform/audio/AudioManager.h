@@ -1,4 +1,4 @@
-// AudioManager: the game's sound output over SDL_mixer. Sounds are played by
+// AudioManager: the game's sound output over SoundMixer. Sounds are played by
 // the name of their sound group on one of two buses: "bgm" (music; a track
 // loops until stopped, and starting one stops the one before) and "fx"
 // (effects; each plays once, many at a time). Volume and mute are kept per
@@ -23,9 +23,10 @@
 #include <string_view>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace brindo {
+
+class SoundMixer;
+struct SoundClip;
 
 struct SoundGroupDefinition {
     std::string name;
@@ -106,24 +107,17 @@ public:
     // Stops every voice of every group on the bus.
     void StopBus(std::string_view bus);
     [[nodiscard]] bool IsBusPlaying(std::string_view bus) const;
+    // Voices started since the manager was made (a track that restarts counts again).
+    [[nodiscard]] int StartedVoices() const { return _startedVoices; }
 
 private:
-    struct ChunkDeleter {
-        void operator()(Mix_Chunk* chunk) const;
-    };
-    using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
-
     // The open audio device; closing it is the last thing the manager does.
-    class Device;
-    struct DeviceDeleter {
-        void operator()(Device* device) const;
-    };
-    using DevicePointer = std::unique_ptr<Device, DeviceDeleter>;
+    using DevicePointer = std::unique_ptr<SoundMixer>;
 
     struct Bus {
         std::string_view name;
-        // Clip repeats: -1 loops until stopped.
-        int loops = 0;
+        // Plays of a clip after its first: -1 loops until stopped.
+        int repeats = 0;
         bool oneAtATime = false;
         float volume = 1.0f;
         bool muted = false;
@@ -131,7 +125,7 @@ private:
 
     struct Clip {
         std::string path;
-        Chunk chunk;  // null until the clip first plays
+        std::shared_ptr<const SoundClip> sound;  // null until the clip first plays
         bool unreadable = false;
     };
 
@@ -168,7 +162,7 @@ private:
     std::vector<int> SoundingChannels(int group, int bus) const;
     void StopChannels(int group, int bus);
     // The clip's sound, loaded on first use; null when it cannot be read.
-    Mix_Chunk* Loaded(Clip& clip) const;
+    std::shared_ptr<const SoundClip> Loaded(Clip& clip) const;
     // Takes the opened device (or its failure) from the opening; starts what waited for it.
     void FinishOpening();
     void DropPending(int group, int bus);
@@ -179,11 +173,12 @@ private:
     std::string _openingProblem;  // written by the opening, read once it is over
     std::vector<PendingPlay> _pending;
     int _channels = 0;
-    Bus _buses[2] = {{.name = BGM_BUS, .loops = -1, .oneAtATime = true}, {.name = FX_BUS}};
+    Bus _buses[2] = {{.name = BGM_BUS, .repeats = -1, .oneAtATime = true}, {.name = FX_BUS}};
     std::vector<Group> _groups;
     std::map<std::string, int, std::less<>> _groupIndex;
     std::vector<Voice> _voices;
     std::minstd_rand _random;
+    int _startedVoices = 0;
 };
 
 } // namespace brindo

@@ -1,6 +1,8 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/core/Debug.h"
 
+#include "ScopedEnvironment.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <set>
 
 using namespace brindo;
+using brindo::testing::ScopedEnvironment;
 
 namespace {
 
@@ -29,26 +32,6 @@ bool WaitUntil(const std::function<bool()>& condition, double seconds)
     }
     return true;
 }
-
-// SDL's audio driver for the life of the object.
-class ScopedAudioDriver {
-public:
-    explicit ScopedAudioDriver(const char* driver)
-    {
-        if (const char* before = std::getenv("SDL_AUDIODRIVER")) _previous = before;
-        setenv("SDL_AUDIODRIVER", driver, 1);
-    }
-    ~ScopedAudioDriver()
-    {
-        if (_previous) setenv("SDL_AUDIODRIVER", _previous->c_str(), 1);
-        else unsetenv("SDL_AUDIODRIVER");
-    }
-    ScopedAudioDriver(const ScopedAudioDriver&) = delete;
-    ScopedAudioDriver& operator=(const ScopedAudioDriver&) = delete;
-
-private:
-    std::optional<std::string> _previous;
-};
 
 class LogRecorder {
 public:
@@ -99,7 +82,7 @@ TEST(AudioManagerDevice, TheDummyDeviceOpensAndTheLiveManagerIsTheInstance)
 TEST(AudioManagerDevice, WithoutADeviceEverySoundIsSilentAndNothingFails)
 {
     LogRecorder log;
-    const ScopedAudioDriver driver("no_such_driver");
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", "no_such_driver");
     {
         AudioManager audio;
         EXPECT_FALSE(audio.IsOpen());
@@ -138,7 +121,7 @@ TEST(AudioManagerDevice, ADeviceOpeningInTheBackgroundPlaysWhatWasAskedForMeanwh
 TEST(AudioManagerDevice, ABackgroundOpeningThatFailsIsLoggedOnTheMainThreadAndPlaysNothing)
 {
     LogRecorder log;
-    const ScopedAudioDriver driver("no_such_driver");
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", "no_such_driver");
     {
         AudioManager audio({.opening = DeviceOpening::InBackground});
         audio.AddGroups(SOUNDS, "fx", {"button_click"});
@@ -157,7 +140,7 @@ TEST(AudioManagerDevice, ABackgroundOpeningThatFailsIsLoggedOnTheMainThreadAndPl
 TEST(AudioManagerDevice, WithoutASoundCardTheSoundLibraryWritesNothingOfItsOwn)
 {
     LogRecorder log;
-    const ScopedAudioDriver driver("alsa");
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", "alsa");
     char path[] = "/tmp/brindo-audio-stderr-XXXXXX";
     const int file = ::mkstemp(path);
     std::fflush(stderr);
