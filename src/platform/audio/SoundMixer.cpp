@@ -14,9 +14,6 @@ constexpr int OUTPUT_BUFFER = 1024;
 constexpr int SILENT_FREQUENCY = OUTPUT_FREQUENCY / 4;
 constexpr int SILENT_CHANNELS = 1;
 constexpr int SILENT_BUFFER = OUTPUT_BUFFER / 4;
-// WAV samples go through the converter this many bytes at a time, so its
-// working buffer stays small whatever the length of the sound.
-constexpr Uint32 CONVERTED_PIECE = 64 * 1024;
 
 bool IsSilentDriver()
 {
@@ -27,9 +24,41 @@ bool IsSilentDriver()
 struct WavDeleter {
     void operator()(Uint8* samples) const { SDL_FreeWAV(samples); }
 };
-struct StreamDeleter {
-    void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
-};
+
+// Every `step`-th frame of 16-bit samples of `channels` channels.
+std::vector<std::uint8_t> Thinned(const Uint8* bytes, Uint32 length, std::size_t channels, std::size_t step)
+{
+    const std::size_t frameBytes = channels * sizeof(std::int16_t);
+    const std::size_t frames = length / frameBytes / step;
+    std::vector<std::uint8_t> thinned(frames * frameBytes);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        SDL_memcpy(thinned.data() + frame * frameBytes, bytes + frame * step * frameBytes, frameBytes);
+    }
+    return thinned;
+}
+
+// `length` bytes of samples in the format `from`, converted to `to`.
+// NOTE: SDL_AudioCVT, not an audio stream: a resampling stream leaves out its last
+// 512 frames when flushed. The conversion works in place in a larger buffer, so the
+// clip takes a copy of the samples alone.
+std::shared_ptr<const SoundClip> Converted(const Uint8* samples, Uint32 length, const SDL_AudioSpec& from,
+                                           const SDL_AudioSpec& to, std::string& error)
+{
+    SDL_AudioCVT conversion{};
+    if (SDL_BuildAudioCVT(&conversion, from.format, from.channels, from.freq, to.format, to.channels, to.freq) < 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::vector<Uint8> working(static_cast<std::size_t>(length) * static_cast<std::size_t>(conversion.len_mult));
+    std::copy_n(samples, length, working.begin());
+    conversion.buf = working.data();
+    conversion.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&conversion) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    return std::make_shared<SoundClip>(SoundClip{{working.begin(), working.begin() + conversion.len_cvt}});
+}
 
 } // namespace
 
@@ -53,6 +82,7 @@ std::unique_ptr<SoundMixer> SoundMixer::Open(int voices, std::string& problem)
     // Private constructor; from here the mixer's destructor gives the subsystem back.
     std::unique_ptr<SoundMixer> mixer(new SoundMixer(std::max(voices, 0)));
     const bool silent = IsSilentDriver();
+    mixer->_silent = silent;
     SDL_AudioSpec wanted{};
     wanted.freq = silent ? SILENT_FREQUENCY : OUTPUT_FREQUENCY;
     wanted.format = AUDIO_S16SYS;
@@ -86,25 +116,15 @@ std::shared_ptr<const SoundClip> SoundMixer::Load(const std::string& path, std::
         return nullptr;
     }
     const std::unique_ptr<Uint8, WavDeleter> samples(read);
-    const std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(SDL_NewAudioStream(
-        file.format, file.channels, file.freq, _spec.format, _spec.channels, _spec.freq));
-    bool converted = stream != nullptr;
-    for (Uint32 at = 0; converted && at < length; at += CONVERTED_PIECE) {
-        const auto piece = static_cast<int>(std::min(CONVERTED_PIECE, length - at));
-        converted = SDL_AudioStreamPut(stream.get(), samples.get() + at, piece) == 0;
+    // NOTE: SDL's resampler filters every sample at length (about 55 M instructions for
+    // one match's clips); the device nobody hears is given every few frames instead.
+    const int step = _spec.freq > 0 ? file.freq / _spec.freq : 0;
+    if (_silent && file.format == AUDIO_S16SYS && _spec.format == AUDIO_S16SYS && file.channels == _spec.channels &&
+        step >= 1 && step * _spec.freq == file.freq) {
+        return std::make_shared<SoundClip>(
+            SoundClip{Thinned(samples.get(), length, file.channels, static_cast<std::size_t>(step))});
     }
-    if (!converted || SDL_AudioStreamFlush(stream.get()) != 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    auto clip = std::make_shared<SoundClip>();
-    clip->samples.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())));
-    const int size = static_cast<int>(clip->samples.size());
-    if (SDL_AudioStreamGet(stream.get(), clip->samples.data(), size) != size) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    return clip;
+    return Converted(samples.get(), length, file, _spec, error);
 }
 
 bool SoundMixer::Play(int voice, std::shared_ptr<const SoundClip> clip, int repeats)

@@ -41,7 +41,9 @@ public:
     ~SoundMixer();
 
     // A WAV file converted to the device's format; null, with `error` saying
-    // why, when it cannot be read.
+    // why, when it cannot be read. For the dummy device a file of its sample
+    // format and channels at a whole multiple of its rate keeps every few
+    // frames, unfiltered.
     [[nodiscard]] std::shared_ptr<const SoundClip> Load(const std::string& path, std::string& error) const;
 
     [[nodiscard]] int VoiceCount() const { return static_cast<int>(_voices.size()); }
@@ -73,6 +75,7 @@ private:
 
     SDL_AudioDeviceID _device = 0;
     SDL_AudioSpec _spec{};
+    bool _silent = false;
     std::vector<Voice> _voices;
 };
 

@@ -164,7 +164,7 @@ TEST(SoundMixer, AClipIsConvertedWholeToTheDeviceFormatAndBadFilesSayWhy)
     auto mixer = SoundMixer::Open(1, problem);
     ASSERT_TRUE(mixer) << problem;
     std::string error;
-    // Longer than one piece of the conversion: mono becomes stereo, every frame kept.
+    // Mono becomes stereo, every frame kept.
     auto clip = mixer->Load(ConstantWav("mono.wav", 44100, 1, 44100, 7).string(), error);
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->samples.size(), 44100u * 2 * 2);
@@ -177,4 +177,27 @@ TEST(SoundMixer, AClipIsConvertedWholeToTheDeviceFormatAndBadFilesSayWhy)
     }
     EXPECT_FALSE(mixer->Play(0, nullptr, 0));
     EXPECT_FALSE(mixer->Play(1, clip, 0)) << "there is one voice";
+}
+
+TEST(SoundMixer, TheDummyDeviceTakesClipsOfAnyRateAndLayoutAtAQuarterOfTheRateInMono)
+{
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    fs::create_directories(FOLDER);
+    std::string problem;
+    auto mixer = SoundMixer::Open(1, problem);
+    ASSERT_TRUE(mixer) << problem;
+    const struct {
+        const char* name;
+        int rate;
+        int channels;
+    } files[] = {{"thinned.wav", 44100, 1}, {"odd-rate.wav", 16000, 1}, {"stereo.wav", 44100, 2}};
+    for (const auto& [name, rate, channels] : files) {
+        std::string error;
+        auto clip = mixer->Load(ConstantWav(name, rate, channels, rate, 1000).string(), error);
+        ASSERT_TRUE(clip) << name << ": " << error;
+        // One second at 11,025 frames of one 16-bit sample.
+        EXPECT_NEAR(static_cast<double>(clip->samples.size()), 22050.0, 64.0) << name;
+        EXPECT_TRUE(mixer->Play(0, clip, 0)) << name;
+    }
+    fs::remove_all(FOLDER);
 }
