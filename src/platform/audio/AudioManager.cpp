@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cassert>
 #include <cmath>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -45,6 +46,21 @@ void SkipAlsaWithoutSoundCard()
     int card = -1;
     if (snd_card_next(&card) == 0 && card >= 0) return;
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,dsp");
+}
+
+// Interleaved samples of `channels` channels with each run of `step` frames replaced by its mean.
+std::vector<std::int16_t> Thinned(std::span<const std::int16_t> samples, std::size_t channels, std::size_t step)
+{
+    const std::size_t frames = samples.size() / channels / step;
+    std::vector<std::int16_t> thinned(frames * channels);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        for (std::size_t channel = 0; channel < channels; ++channel) {
+            int sum = 0;
+            for (std::size_t i = 0; i < step; ++i) sum += samples[(frame * step + i) * channels + channel];
+            thinned[frame * channels + channel] = static_cast<std::int16_t>(sum / static_cast<int>(step));
+        }
+    }
+    return thinned;
 }
 
 } // namespace
@@ -154,7 +170,7 @@ void AudioManager::AddGroup(const SoundGroupDefinition& definition)
     Group group{.name = definition.name, .bus = FindBus(definition.bus), .clips = {}};
     for (const std::string& path : definition.clips) {
         if (std::filesystem::exists(path)) {
-            group.clips.push_back({path, nullptr});
+            group.clips.push_back({.path = path, .samples = {}, .chunk = nullptr});
         } else {
             Debug::LogWarning("AudioManager: no sound file " + path + "; it plays silence");
         }
@@ -370,10 +386,35 @@ bool AudioManager::HasPending(int group, int bus) const
                        [&](const PendingPlay& pending) { return Matches(pending.group, group, bus); });
 }
 
+// NOTE: SDL's resampler filters each sample at length (about 60 M instructions for the
+// clips of one match); the device nobody hears is given every few samples' mean instead.
+AudioManager::Chunk AudioManager::LoadedForSilence(Clip& clip)
+{
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_S16SYS) return nullptr;
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(clip.path.c_str(), &spec, &buffer, &length) == nullptr) return nullptr;
+    const int step = spec.freq / frequency;
+    if (spec.format != AUDIO_S16SYS || spec.channels != channels || step < 1 || step * frequency != spec.freq) {
+        SDL_FreeWAV(buffer);
+        return nullptr;
+    }
+    clip.samples = Thinned({reinterpret_cast<const std::int16_t*>(buffer), length / sizeof(std::int16_t)},
+                           static_cast<std::size_t>(channels), static_cast<std::size_t>(step));
+    SDL_FreeWAV(buffer);
+    return Chunk(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
+                                   static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t))));
+}
+
 Mix_Chunk* AudioManager::Loaded(Clip& clip) const
 {
     if (clip.chunk || clip.unreadable || !IsOpen()) return clip.chunk.get();
-    clip.chunk.reset(Mix_LoadWAV(clip.path.c_str()));
+    if (IsSilentDriver()) clip.chunk = LoadedForSilence(clip);
+    if (!clip.chunk) clip.chunk.reset(Mix_LoadWAV(clip.path.c_str()));
     if (!clip.chunk) {
         clip.unreadable = true;
         Debug::LogWarning("AudioManager: cannot load sound " + clip.path + " (" + Mix_GetError() + "); it plays silence");

@@ -14,6 +14,7 @@
 // and stops no other SDL subsystem (SDL counts them without a lock).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -131,6 +132,8 @@ private:
 
     struct Clip {
         std::string path;
+        // The samples a chunk made by the manager plays from; they outlive it.
+        std::vector<std::int16_t> samples;
         Chunk chunk;  // null until the clip first plays
         bool unreadable = false;
     };
@@ -169,6 +172,9 @@ private:
     void StopChannels(int group, int bus);
     // The clip's sound, loaded on first use; null when it cannot be read.
     Mix_Chunk* Loaded(Clip& clip) const;
+    // The clip thinned out to the silent device's rate; null when its file is not
+    // 16-bit samples of the device's channels at a whole multiple of that rate.
+    static Chunk LoadedForSilence(Clip& clip);
     // Takes the opened device (or its failure) from the opening; starts what waited for it.
     void FinishOpening();
     void DropPending(int group, int bus);

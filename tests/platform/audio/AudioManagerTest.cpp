@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -70,6 +71,32 @@ private:
         lines.push_back(message);
     });
 };
+
+// A WAV file of 16-bit silence, `seconds` long.
+std::filesystem::path WriteSilentWav(const std::string& name, int frequency, int channels, double seconds)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".wav");
+    const auto frames = static_cast<std::uint32_t>(frequency * seconds);
+    const std::uint32_t bytes = frames * static_cast<std::uint32_t>(channels) * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto word = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+    };
+    out << "RIFF";
+    word(36 + bytes, 4);
+    out << "WAVEfmt ";
+    word(16, 4);
+    word(1, 2);
+    word(static_cast<std::uint32_t>(channels), 2);
+    word(static_cast<std::uint32_t>(frequency), 4);
+    word(static_cast<std::uint32_t>(frequency * channels * 2), 4);
+    word(static_cast<std::uint32_t>(channels * 2), 2);
+    word(16, 2);
+    out << "data";
+    word(bytes, 4);
+    out << std::string(bytes, '\0');
+    return path;
+}
 
 } // namespace
 
@@ -331,4 +358,21 @@ TEST_F(AudioManagerTest, AnUnknownGroupIsLoggedAndPlaysNothing)
     audio.Mute("combo_11");
     EXPECT_FALSE(audio.IsMuted("combo_11"));
     EXPECT_FALSE(audio.IsBusPlaying("fx"));
+}
+
+TEST_F(AudioManagerTest, ClipsOfAnyRateAndLayoutPlayOnTheSilentDeviceAndEndByThemselves)
+{
+    // The first rate is a whole multiple of the silent device's and is thinned out; the others are converted.
+    const std::filesystem::path files[] = {WriteSilentWav("thinned", 44100, 1, 0.3),
+                                           WriteSilentWav("odd_rate", 16000, 1, 0.3),
+                                           WriteSilentWav("stereo", 44100, 2, 0.3)};
+    for (const std::filesystem::path& file : files) {
+        const std::string name = file.stem().string();
+        audio.AddGroup({.name = name, .bus = "fx", .clips = {file.string()}});
+        EXPECT_TRUE(audio.Play(name).started) << name;
+        EXPECT_TRUE(audio.IsPlaying(name)) << name;
+        EXPECT_TRUE(WaitUntil([&] { return !audio.IsPlaying(name); }, 5.0)) << name;
+    }
+    EXPECT_FALSE(log.Contains("cannot load"));
+    for (const std::filesystem::path& file : files) std::filesystem::remove(file);
 }
