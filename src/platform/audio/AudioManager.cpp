@@ -48,17 +48,14 @@ void SkipAlsaWithoutSoundCard()
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,dsp");
 }
 
-// Interleaved samples of `channels` channels with each run of `step` frames replaced by its mean.
+// Every `step`-th frame of interleaved samples of `channels` channels.
 std::vector<std::int16_t> Thinned(std::span<const std::int16_t> samples, std::size_t channels, std::size_t step)
 {
     const std::size_t frames = samples.size() / channels / step;
     std::vector<std::int16_t> thinned(frames * channels);
     for (std::size_t frame = 0; frame < frames; ++frame) {
-        for (std::size_t channel = 0; channel < channels; ++channel) {
-            int sum = 0;
-            for (std::size_t i = 0; i < step; ++i) sum += samples[(frame * step + i) * channels + channel];
-            thinned[frame * channels + channel] = static_cast<std::int16_t>(sum / static_cast<int>(step));
-        }
+        const std::span<const std::int16_t> kept = samples.subspan(frame * step * channels, channels);
+        std::copy(kept.begin(), kept.end(), thinned.begin() + static_cast<std::ptrdiff_t>(frame * channels));
     }
     return thinned;
 }
@@ -387,7 +384,7 @@ bool AudioManager::HasPending(int group, int bus) const
 }
 
 // NOTE: SDL's resampler filters each sample at length (about 60 M instructions for the
-// clips of one match); the device nobody hears is given every few samples' mean instead.
+// clips of one match); the device nobody hears is given every few samples instead.
 AudioManager::Chunk AudioManager::LoadedForSilence(Clip& clip)
 {
     int frequency = 0;
