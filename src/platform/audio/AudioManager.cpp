@@ -54,8 +54,9 @@ std::vector<std::int16_t> Thinned(std::span<const std::int16_t> samples, std::si
     const std::size_t frames = samples.size() / channels / step;
     std::vector<std::int16_t> thinned(frames * channels);
     for (std::size_t frame = 0; frame < frames; ++frame) {
-        const std::span<const std::int16_t> kept = samples.subspan(frame * step * channels, channels);
-        std::copy(kept.begin(), kept.end(), thinned.begin() + static_cast<std::ptrdiff_t>(frame * channels));
+        for (std::size_t channel = 0; channel < channels; ++channel) {
+            thinned[frame * channels + channel] = samples[frame * step * channels + channel];
+        }
     }
     return thinned;
 }
