@@ -404,8 +404,10 @@ AudioManager::Chunk AudioManager::LoadedForSilence(Clip& clip)
     clip.samples = Thinned({reinterpret_cast<const std::int16_t*>(buffer), length / sizeof(std::int16_t)},
                            static_cast<std::size_t>(channels), static_cast<std::size_t>(step));
     SDL_FreeWAV(buffer);
-    return Chunk(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
-                                   static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t))));
+    Chunk chunk(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
+                                  static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t))));
+    if (!chunk) clip.samples = {};
+    return chunk;
 }
 
 Mix_Chunk* AudioManager::Loaded(Clip& clip) const
