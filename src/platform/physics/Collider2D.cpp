@@ -57,9 +57,15 @@ bool Collider2D::OverlapPoint(Vector2 point) const
 
 Collider2D::Placement Collider2D::PlacementOn(Vector2 bodyPosition, float bodyRotation) const
 {
+    return PlacementAt(transform().position().Xy(), transform().rotation(), bodyPosition, bodyRotation);
+}
+
+Collider2D::Placement Collider2D::PlacementAt(Vector2 position, float rotation, Vector2 bodyPosition,
+                                              float bodyRotation) const
+{
     const Vector3 scale = transform().lossyScale();
-    return {.center = physics::Rotate(transform().position().Xy() - bodyPosition, -bodyRotation),
-            .angle = transform().rotation() - bodyRotation,
+    return {.center = physics::Rotate(position - bodyPosition, -bodyRotation),
+            .angle = rotation - bodyRotation,
             .scale = {scale.x, scale.y}};
 }
 

@@ -66,6 +66,8 @@ private:
         [[nodiscard]] bool IsNear(const Placement& other) const;
     };
     [[nodiscard]] Placement PlacementOn(Vector2 bodyPosition, float bodyRotation) const;
+    // The same for the collider's object at `position` and `rotation` (its transform's, already read).
+    [[nodiscard]] Placement PlacementAt(Vector2 position, float rotation, Vector2 bodyPosition, float bodyRotation) const;
 
     Vector2 _offset;
     float _friction = 0.4f;

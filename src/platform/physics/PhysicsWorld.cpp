@@ -55,9 +55,8 @@ Collider2D* ColliderOf(b2Fixture& fixture)
 
 // Moves a body to its Transform when game code moved the Transform since
 // the body last wrote or read it.
-void FollowTransform(b2Body& body, const Transform& transform, Vector2& syncedPosition, float& syncedRotation)
+void FollowTransform(b2Body& body, Pose pose, Vector2& syncedPosition, float& syncedRotation)
 {
-    const Pose pose = PoseOf(transform);
     if (pose.position == syncedPosition && pose.rotation == syncedRotation) return;
     body.SetTransform(ToBox2D(pose.position), ToRadians(pose.rotation));
     body.SetAwake(true);
@@ -312,21 +311,23 @@ void PhysicsWorld::SyncFromTransforms()
 {
     for (Rigidbody2D* body : _bodies) {
         if (body->_body->IsEnabled()) {
-            FollowTransform(*body->_body, body->transform(), body->_syncedPosition, body->_syncedRotation);
+            FollowTransform(*body->_body, PoseOf(body->transform()), body->_syncedPosition, body->_syncedRotation);
         }
     }
+    // Each object's pose is read once: a collider on its own body, or on its body's object, shares it.
     for (Collider2D* collider : _colliders) {
         if (collider->_fixture == nullptr) continue;
-        Pose bodyPose;
+        const Pose own = PoseOf(collider->transform());
+        Pose bodyPose = own;
         if (collider->_ownBody != nullptr) {
-            FollowTransform(*collider->_ownBody, collider->transform(), collider->_syncedPosition,
-                            collider->_syncedRotation);
-            bodyPose = PoseOf(collider->transform());
-        } else {
+            FollowTransform(*collider->_ownBody, own, collider->_syncedPosition, collider->_syncedRotation);
+        } else if (&collider->_rigidbody->transform() != &collider->transform()) {
             bodyPose = PoseOf(collider->_rigidbody->transform());
         }
         // A child moved on its body, or a scale tween: the shape is rebuilt.
-        if (!collider->PlacementOn(bodyPose.position, bodyPose.rotation).IsNear(collider->_placement)) {
+        const Collider2D::Placement placement =
+            collider->PlacementAt(own.position, own.rotation, bodyPose.position, bodyPose.rotation);
+        if (!placement.IsNear(collider->_placement)) {
             DestroyFixture(*collider);
             BuildFixture(*collider);
         }

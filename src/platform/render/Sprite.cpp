@@ -7,7 +7,6 @@
 #include <atomic>
 #include <optional>
 #include <cstdio>
-#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -32,8 +31,8 @@ std::string SvgAtSize(const std::string& text, Vector2 nativeSize, int width, in
     if (!root) return text;
     const std::size_t begin = root->begin;
     const std::size_t end = root->end;
-    static const std::regex sizeAttribute(R"re(\s(width|height|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))re");
-    std::string tag = std::regex_replace(text.substr(begin, end - begin), sizeAttribute, "");
+    std::string tag =
+        WithoutAttributes(std::string_view(text).substr(begin, end - begin), {"width", "height", "preserveAspectRatio"});
     if (tag.find("viewBox") == std::string::npos) {
         tag += " viewBox=\"0 0 " + std::to_string(nativeSize.x) + " " + std::to_string(nativeSize.y) + "\"";
     }
@@ -42,13 +41,12 @@ std::string SvgAtSize(const std::string& text, Vector2 nativeSize, int width, in
     return text.substr(0, begin) + tag + text.substr(end);
 }
 
-// data-slice="top right bottom left" or a single value for all four sides.
+// The root's data-slice="top right bottom left", or a single value for all four sides.
 SpriteBorder ParseSliceAttribute(const std::string& text)
 {
-    static const std::regex slice(R"re(data-slice\s*=\s*["']([^"']*)["'])re");
-    std::smatch match;
-    if (!std::regex_search(text, match, slice)) return {};
-    std::istringstream values(match[1].str());
+    const std::optional<std::string_view> slice = SvgRootAttribute(text, "data-slice");
+    if (!slice) return {};
+    std::istringstream values{std::string(*slice)};
     std::vector<float> numbers;
     for (float value = 0; values >> value;) numbers.push_back(value);
     if (numbers.size() == 1) return {numbers[0], numbers[0], numbers[0], numbers[0]};

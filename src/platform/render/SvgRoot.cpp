@@ -11,8 +11,15 @@ namespace {
 
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-// The quoted value of the attribute `name` in the tag (whole names only: "width" is not "stroke-width").
-std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name)
+// Where the attribute `name` sits in the tag: from the space before its name to
+// just past its closing quote, and its value (whole names only: "width" is not "stroke-width").
+struct AttributeSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::string_view value;
+};
+
+std::optional<AttributeSpan> FindAttribute(std::string_view tag, std::string_view name)
 {
     for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
         if (at == 0 || !IsSpace(tag[at - 1])) continue;
@@ -24,9 +31,15 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
         if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
         const std::size_t close = tag.find(tag[i], i + 1);
         if (close == std::string_view::npos) return std::nullopt;
-        return tag.substr(i + 1, close - i - 1);
+        return AttributeSpan{at - 1, close + 1, tag.substr(i + 1, close - i - 1)};
     }
     return std::nullopt;
+}
+
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name)
+{
+    const std::optional<AttributeSpan> span = FindAttribute(tag, name);
+    return span ? std::optional(span->value) : std::nullopt;
 }
 
 // A length in pixels: a number alone or followed by "px"; none for any other unit.
@@ -89,6 +102,24 @@ std::optional<SvgRootTag> FindSvgRootTag(std::string_view text)
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string_view> SvgRootAttribute(std::string_view text, std::string_view name)
+{
+    const std::optional<SvgRootTag> root = FindSvgRootTag(text);
+    if (!root) return std::nullopt;
+    return Attribute(text.substr(root->begin, root->end - root->begin), name);
+}
+
+std::string WithoutAttributes(std::string_view tag, std::initializer_list<std::string_view> names)
+{
+    std::string kept(tag);
+    for (std::string_view name : names) {
+        while (const std::optional<AttributeSpan> span = FindAttribute(kept, name)) {
+            kept.erase(span->begin, span->end - span->begin);
+        }
+    }
+    return kept;
 }
 
 std::optional<Vector2> SvgNaturalSize(std::string_view text)

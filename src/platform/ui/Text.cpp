@@ -131,6 +131,9 @@ void Text::SetNativeSize() { rectTransform().SetSizeDelta({preferredWidth(), pre
 
 void Text::AppendTo(const GraphicContext& context)
 {
+    // A text faded out draws nothing: it is laid out once it shows (the block's tint
+    // carries the component's alpha, so the drawn alpha is known before the layout).
+    if (ToSdlColor(DrawColor(color, context.alpha)).a == 0) return;
     const TextBlock& block = Layout(context.pixelsPerUnit);
     if (block.width <= 0 || block.height <= 0) return;
     const Rect rect = rectTransform().rect();

@@ -62,6 +62,29 @@ TEST(SvgRoot, TheNaturalSizeIsReadFromTheRootAsTheRasteriserReadsIt)
     EXPECT_EQ(SvgNaturalSize("<svg width=\"10\" height=\"10\""), std::nullopt);
 }
 
+TEST(SvgRoot, RootAttributesAreReadAndDroppedByWholeName)
+{
+    const std::string text = Document(" stroke-width=\"2\" width = '40' data-slice=\"1 2 3 4\" height=\"9\"");
+    EXPECT_EQ(SvgRootAttribute(text, "width"), "40");
+    EXPECT_EQ(SvgRootAttribute(text, "data-slice"), "1 2 3 4");
+    EXPECT_EQ(SvgRootAttribute(text, "fill"), std::nullopt) << "the rect's attributes are not the root's";
+    EXPECT_EQ(SvgRootAttribute("<rect width=\"3\"/>", "width"), std::nullopt);
+
+    struct Case {
+        std::string tag;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"<svg width=\"4\" viewBox=\"0 0 4 4\" height='4'", "<svg viewBox=\"0 0 4 4\""},
+        {"<svg stroke-width=\"4\" width=\"1\" width=\"2\"", "<svg stroke-width=\"4\""},
+        {"<svg\twidth = \"4\" preserveAspectRatio=\"xMidYMid\"", "<svg"},
+        {"<svg viewBox=\"0 0 4 4\"", "<svg viewBox=\"0 0 4 4\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WithoutAttributes(c.tag, {"width", "height", "preserveAspectRatio"}), c.kept) << c.tag;
+    }
+}
+
 TEST(SvgRoot, EverySpriteOfTheGameHasTheSizeItsRasterHas)
 {
     int checked = 0;

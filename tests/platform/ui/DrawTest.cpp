@@ -174,6 +174,36 @@ TEST_F(DrawTest, ATextIsRasterisedOnceAndSharedAcrossColoursUntilItChanges)
     EXPECT_LT(display->renderer().CachedTextureCount(), cached);
 }
 
+TEST_F(DrawTest, AFadedOutTextDrawsNothingAndOneBarelyShowingStillDraws)
+{
+    Text& label = UIFactory::CreateText("Label", canvas.transform(), "");
+    label.rectTransform().SetPosition({540, 960, 0});
+    label.supportRichText = true;
+    CanvasGroup& group = canvas.AddComponent<CanvasGroup>();
+    struct Case {
+        const char* text;
+        float colorAlpha;
+        float groupAlpha;
+        std::size_t commands;
+    };
+    const Case cases[] = {
+        {"Score 12", 0, 1, 0}, {"Score 12", 1, 0, 0}, {"Score 12", 0.01f, 0.5f, 1}, {"Score 12", 1, 1, 1},
+        {"<color=#ff0000>Score</color> 12", 0, 1, 0}, {"<color=#ff0000>Score</color> 12", 1, 0.001f, 0},
+        {"<color=#ff0000>Score</color> 12", 1, 0.01f, 1}, {"<color=#ff0000>Score</color> 12", 0.5f, 1, 1},
+    };
+    for (const Case& c : cases) {
+        label.text = c.text;
+        label.color = Color::White().WithAlpha(c.colorAlpha);
+        group.alpha = c.groupAlpha;
+        DrawList list;
+        DrawSystem::Build(list);
+        ASSERT_EQ(list.commands().size(), c.commands) << c.text << " " << c.colorAlpha << " " << c.groupAlpha;
+        if (c.commands > 0) {
+            EXPECT_NE(list.commands()[0].source.text, nullptr) << c.text;
+        }
+    }
+}
+
 TEST_F(DrawTest, TextWrapsAtItsRectangleAndBestFitShrinksItToFit)
 {
     Text& label = UIFactory::CreateText("Label", canvas.transform(), "The quick brown fox jumps over the lazy dog");
