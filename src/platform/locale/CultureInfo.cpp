@@ -3,10 +3,11 @@
 #include "platform/core/Debug.h"
 #include "platform/locale/ProcessLocale.h"
 
-#include <unicode/calendar.h>
+#include <unicode/ucal.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
+#include <unicode/ures.h>
 
 #include <algorithm>
 #include <cassert>
@@ -60,6 +61,8 @@ icu::Locale LocaleOf(std::string_view name)
     return locale;
 }
 
+constexpr const char* WORLD_REGION = "001";
+
 CalendarWeekRule RuleOf(int minimalDaysInFirstWeek)
 {
     if (minimalDaysInFirstWeek >= 7) return CalendarWeekRule::FirstFullWeek;
@@ -67,15 +70,36 @@ CalendarWeekRule RuleOf(int minimalDaysInFirstWeek)
     return CalendarWeekRule::FirstDay;
 }
 
+// The region whose week the locale keeps: its own, else its likely one ("ko" is
+// Korea's), else the world's.
+std::string WeekRegionOf(const icu::Locale& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale likely(locale);
+    likely.addLikelySubtags(status);
+    return U_SUCCESS(status) && likely.getCountry()[0] != '\0' ? likely.getCountry() : WORLD_REGION;
+}
+
+// NOTE: read from ICU's supplemental week data, as a Calendar would, without making
+// one: a Calendar also loads the time zones and calendar code (half a megabyte of
+// a run's memory) that nothing here uses. Every locale ICU knows gives the same week both ways.
 void ReadWeekData(const icu::Locale& locale, CalendarWeekRule& rule, DayOfWeek& firstDay)
 {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(locale, status));
-    if (U_FAILURE(status) || calendar == nullptr) return;
-    const UCalendarDaysOfWeek first = calendar->getFirstDayOfWeek(status);
-    if (U_FAILURE(status)) return;
-    firstDay = static_cast<DayOfWeek>(first - UCAL_SUNDAY);
-    rule = RuleOf(calendar->getMinimalDaysInFirstWeek());
+    const icu::LocalUResourceBundlePointer supplemental(ures_openDirect(nullptr, "supplementalData", &status));
+    const icu::LocalUResourceBundlePointer weeks(ures_getByKey(supplemental.getAlias(), "weekData", nullptr, &status));
+    icu::LocalUResourceBundlePointer week(
+        ures_getByKey(weeks.getAlias(), WeekRegionOf(locale).c_str(), nullptr, &status));
+    if (status == U_MISSING_RESOURCE_ERROR) {
+        status = U_ZERO_ERROR;
+        week.adoptInstead(ures_getByKey(weeks.getAlias(), WORLD_REGION, nullptr, &status));
+    }
+    // First day (1 is Sunday), the fewest days of a first week, then when weekends fall.
+    int32_t length = 0;
+    const int32_t* values = ures_getIntVector(week.getAlias(), &length, &status);
+    if (U_FAILURE(status) || length < 2) return;
+    firstDay = static_cast<DayOfWeek>(values[0] - UCAL_SUNDAY);
+    rule = RuleOf(values[1]);
 }
 
 // Characters of the locale data that the game's typeface has no glyph for, and what is written instead.

@@ -69,6 +69,8 @@ TEST(CultureInfo, CulturesKnowTheirWeekRuleFirstDayAndNumberFormat)
         {"vi-VN", CalendarWeekRule::FirstDay, DayOfWeek::Monday, "-1.234.567", "12,3", SystemLanguage::Vietnamese},
         {"id-ID", CalendarWeekRule::FirstDay, DayOfWeek::Sunday, "-1.234.567", "12,3", SystemLanguage::Indonesian},
         {"de-DE", CalendarWeekRule::FirstFourDayWeek, DayOfWeek::Monday, "-1.234.567", "12,3", SystemLanguage::Other},
+        // Without a region, the week of the language's likely one.
+        {"de", CalendarWeekRule::FirstFourDayWeek, DayOfWeek::Monday, "-1.234.567", "12,3", SystemLanguage::Other},
         // French data groups with a narrow no-break space; the game writes the no-break space.
         {"fr-FR", CalendarWeekRule::FirstFourDayWeek, DayOfWeek::Monday, "-1\u00A0234\u00A0567", "12,3",
          SystemLanguage::Other},
