@@ -113,9 +113,11 @@ std::size_t Renderer::SpriteKeyHash::operator()(SpriteKey key) const
            (std::hash<int>()(key.height) * 131);
 }
 
-Renderer::Renderer(RendererPtr renderer) : _renderer(std::move(renderer))
+Renderer::Renderer(RendererPtr renderer, SDL_Surface* offscreen) : _renderer(std::move(renderer)), _offscreen(offscreen)
 {
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() = default;
@@ -142,12 +144,13 @@ void Renderer::Render(const DrawList& list, Color background, const SDL_Rect* ar
         } else if (command.kind == DrawKind::Blur) {
             DrawBlur(command, drawnIn);
         } else {
-            DrawQuad(command);
+            DrawQuad(command, drawnIn);
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     _sprites.ReleaseUnused(_wholeFrames, KEEP_UNUSED_FRAMES);
     _texts.ReleaseUnused(_wholeFrames, KEEP_UNUSED_FRAMES);
+    _rotatedSprites.ReleaseUnused(_wholeFrames, KEEP_UNUSED_FRAMES);
     std::erase_if(_streams, [this](const auto& entry) {
         return entry.second.lastUsed < _wholeFrames - KEEP_UNUSED_FRAMES;
     });
@@ -230,22 +233,27 @@ Renderer::SpriteKey Renderer::KeyOf(const Sprite& sprite, int width, int height,
     return {sprite.id(), fixed ? 0 : width, fixed ? 0 : height, slice};
 }
 
+SurfacePtr Renderer::RasterizeSprite(const Sprite& sprite, int width, int height, NineSlice slice)
+{
+    return slice.width > 0 ? ComposeNineSlice(sprite, slice, width, height) : sprite.Rasterize(width, height);
+}
+
 SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice)
 {
     const SpriteKey key = KeyOf(sprite, width, height, slice);
-    if (SDL_Texture* cached = _sprites.Find(key, _wholeFrames)) return cached;
+    if (TexturePtr* cached = _sprites.Find(key, _wholeFrames)) return cached->get();
     ++_stats.spriteRasterizations;
-    SurfacePtr raster = slice.width > 0 ? ComposeNineSlice(sprite, slice, width, height) : sprite.Rasterize(width, height);
+    SurfacePtr raster = RasterizeSprite(sprite, width, height, slice);
     const SDL_ScaleMode mode = sprite.IsPlaceholder() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    return _sprites.Insert(key, MakeTexture(raster.get(), mode), _wholeFrames);
+    return _sprites.Insert(key, MakeTexture(raster.get(), mode), _wholeFrames).get();
 }
 
 SDL_Texture* Renderer::TextTexture(const TextBlock& text)
 {
-    if (SDL_Texture* cached = _texts.Find(text.settings, _wholeFrames)) return cached;
+    if (TexturePtr* cached = _texts.Find(text.settings, _wholeFrames)) return cached->get();
     ++_stats.textRasterizations;
     SurfacePtr raster = RasterizeText(text);
-    return _texts.Insert(text.settings, MakeTexture(raster.get(), SDL_ScaleModeLinear), _wholeFrames);
+    return _texts.Insert(text.settings, MakeTexture(raster.get(), SDL_ScaleModeLinear), _wholeFrames).get();
 }
 
 SDL_Texture* Renderer::StreamTexture(const RenderTexture& texture)
@@ -267,8 +275,9 @@ SDL_Texture* Renderer::StreamTexture(const RenderTexture& texture)
     return entry.texture.get();
 }
 
-void Renderer::DrawQuad(const DrawCommand& command)
+void Renderer::DrawQuad(const DrawCommand& command, const SDL_Rect* clip)
 {
+    if (DrawRotatedSprite(command, clip)) return;
     const bool picture = command.source.IsPicture();
     SDL_Texture* texture = picture ? Resolve(command.source) : nullptr;
     if (picture && texture == nullptr) return;
@@ -277,6 +286,40 @@ void Renderer::DrawQuad(const DrawCommand& command)
         return;
     }
     CopyTexture(texture, command);
+}
+
+SDL_Surface* Renderer::SoftwareTarget() const
+{
+    if (!_software) return nullptr;
+    SDL_Surface* target = _offscreen;
+    if (target == nullptr) {
+        SDL_Window* window = SDL_RenderGetWindow(_renderer.get());
+        // The surface the software renderer draws the window's frames into.
+        target = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    return target != nullptr && CanDrawTransformed(*target) ? target : nullptr;
+}
+
+bool Renderer::DrawRotatedSprite(const DrawCommand& command, const SDL_Rect* clip)
+{
+    const DrawSource& source = command.source;
+    if (source.sprite == nullptr || std::fabs(Geometry(command).angle) < ANGLE_EPSILON) return false;
+    SDL_Surface* target = SoftwareTarget();
+    if (target == nullptr) return false;
+    const Sprite& sprite = *source.sprite;
+    const SpriteKey key = KeyOf(sprite, source.rasterWidth, source.rasterHeight, source.slice);
+    PremultipliedPicture* picture = _rotatedSprites.Find(key, _wholeFrames);
+    if (picture == nullptr) {
+        ++_stats.spriteRasterizations;
+        SurfacePtr raster = RasterizeSprite(sprite, source.rasterWidth, source.rasterHeight, source.slice);
+        picture = &_rotatedSprites.Insert(key, raster ? Premultiply(*raster) : PremultipliedPicture{}, _wholeFrames);
+    }
+    ++_stats.drawCalls;
+    // What SDL was asked to draw must be in the pixels before they are drawn over.
+    SDL_RenderFlush(_renderer.get());
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    DrawTransformed(*target, *picture, command.corners, command.uv, command.color, clip != nullptr ? *clip : whole);
+    return true;
 }
 
 void Renderer::CopyTexture(SDL_Texture* texture, const DrawCommand& command)

@@ -1,11 +1,14 @@
 // Renderer: executes draw lists on an SDL renderer (a window's, or a
 // software one drawing into a surface) and keeps the textures that sprites
 // and texts were rasterised into, by sprite and size and by text settings.
+// On a software target it draws rotated sprites itself, straight into the
+// target's pixels (SDL would rotate them through temporary surfaces).
 #pragma once
 
 #include "platform/render/DrawList.h"
 #include "platform/render/SdlPointers.h"
-#include "platform/render/TextureCache.h"
+#include "platform/render/RasterCache.h"
+#include "platform/render/TransformedPicture.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -25,7 +28,8 @@ public:
     // Textures unused for this many whole frames are released.
     static constexpr long KEEP_UNUSED_FRAMES = 120;
 
-    explicit Renderer(RendererPtr renderer);
+    // `offscreen`: the surface a software renderer draws into, when it is not a window's.
+    explicit Renderer(RendererPtr renderer, SDL_Surface* offscreen = nullptr);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -40,7 +44,10 @@ public:
     [[nodiscard]] SDL_Point OutputSize() const;
     // A copy of the target's pixels (ARGB8888); null when they cannot be read.
     [[nodiscard]] SurfacePtr ReadPixels() const;
-    [[nodiscard]] std::size_t CachedTextureCount() const { return _sprites.size() + _texts.size(); }
+    [[nodiscard]] std::size_t CachedTextureCount() const
+    {
+        return _sprites.size() + _texts.size() + _rotatedSprites.size();
+    }
 
 private:
     struct SpriteKey {
@@ -58,13 +65,18 @@ private:
     // Where the command may draw, within `area` when there is one; null for anywhere; false for nowhere.
     bool ClipFor(const DrawCommand& command, const DrawList& list, const SDL_Rect* area, SDL_Rect& clip) const;
     SDL_Texture* Resolve(const DrawSource& source);
+    [[nodiscard]] static SurfacePtr RasterizeSprite(const Sprite& sprite, int width, int height, NineSlice slice);
     [[nodiscard]] static SpriteKey KeyOf(const Sprite& sprite, int width, int height, NineSlice slice);
     SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice);
     SDL_Texture* TextTexture(const TextBlock& text);
     // The render texture's streaming texture, its pixels uploaded when they changed.
     SDL_Texture* StreamTexture(const RenderTexture& texture);
     TexturePtr MakeTexture(SDL_Surface* surface, SDL_ScaleMode scaleMode);
-    void DrawQuad(const DrawCommand& command);
+    void DrawQuad(const DrawCommand& command, const SDL_Rect* clip);
+    // The pixels a software renderer draws into, when DrawTransformed can draw there; else null.
+    [[nodiscard]] SDL_Surface* SoftwareTarget() const;
+    // Draws a rotated sprite into the software target; false (nothing drawn) when it is not one.
+    bool DrawRotatedSprite(const DrawCommand& command, const SDL_Rect* clip);
     void DrawMesh(const DrawCommand& command, const DrawList& list);
     void FillSolid(const DrawCommand& command);
     // Reads back the pixels under the quad, blurs them and draws them over themselves, tinted.
@@ -75,8 +87,11 @@ private:
     void CopyTexture(SDL_Texture* texture, const DrawCommand& command);
 
     RendererPtr _renderer;
-    TextureCache<SpriteKey, SpriteKeyHash> _sprites;
-    TextureCache<TextSettings, TextSettingsHash> _texts;
+    SDL_Surface* _offscreen;
+    bool _software = false;
+    RasterCache<SpriteKey, TexturePtr, SpriteKeyHash> _sprites;
+    RasterCache<TextSettings, TexturePtr, TextSettingsHash> _texts;
+    RasterCache<SpriteKey, PremultipliedPicture, SpriteKeyHash> _rotatedSprites;
     struct StreamEntry {
         TexturePtr texture;
         // The version of the render texture's pixels last uploaded.
