@@ -105,6 +105,15 @@ SurfacePtr ComposeNineSlice(const Sprite& sprite, NineSlice slice, int width, in
     return target;
 }
 
+// The raster converted to the texture's pixel format; null when it cannot be.
+SurfacePtr InTextureFormat(SurfacePtr raster, SDL_Texture* texture)
+{
+    Uint32 format = 0;
+    if (!raster || SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    if (raster->format->format == format) return raster;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(raster.get(), format, 0));
+}
+
 } // namespace
 
 std::size_t Renderer::SpriteKeyHash::operator()(SpriteKey key) const
@@ -139,12 +148,13 @@ void Renderer::Render(const DrawList& list, Color background, const SDL_Rect* ar
             SDL_RenderSetClipRect(renderer, clip.w >= 0 ? &clip : nullptr);
         }
         const SDL_Rect* drawnIn = clip.w >= 0 ? &clip : nullptr;
+        const SDL_Rect* own = command.clip >= 0 ? &list.clips()[static_cast<std::size_t>(command.clip)] : nullptr;
         if (command.kind == DrawKind::Mesh) {
             DrawMesh(command, list);
         } else if (command.kind == DrawKind::Blur) {
             DrawBlur(command, drawnIn);
         } else {
-            DrawQuad(command, drawnIn);
+            DrawQuad(command, drawnIn, own);
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -210,7 +220,8 @@ SDL_Texture* Renderer::Resolve(const DrawSource& source)
     if (source.text != nullptr) return TextTexture(*source.text);
     if (source.stream != nullptr) return StreamTexture(*source.stream);
     if (source.sprite != nullptr) {
-        return SpriteTexture(*source.sprite, source.rasterWidth, source.rasterHeight, source.slice);
+        SpriteTextures* textures = SpriteTexture(*source.sprite, source.rasterWidth, source.rasterHeight, source.slice);
+        return textures->texture.get();
     }
     return nullptr;
 }
@@ -238,14 +249,18 @@ SurfacePtr Renderer::RasterizeSprite(const Sprite& sprite, int width, int height
     return slice.width > 0 ? ComposeNineSlice(sprite, slice, width, height) : sprite.Rasterize(width, height);
 }
 
-SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice)
+Renderer::SpriteTextures* Renderer::SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice,
+                                                  bool keepRaster)
 {
     const SpriteKey key = KeyOf(sprite, width, height, slice);
-    if (TexturePtr* cached = _sprites.Find(key, _wholeFrames)) return cached->get();
+    if (SpriteTextures* cached = _sprites.Find(key, _wholeFrames)) return cached;
     ++_stats.spriteRasterizations;
     SurfacePtr raster = RasterizeSprite(sprite, width, height, slice);
     const SDL_ScaleMode mode = sprite.IsPlaceholder() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    return _sprites.Insert(key, MakeTexture(raster.get(), mode), _wholeFrames).get();
+    SpriteTextures textures;
+    textures.texture = MakeTexture(raster.get(), mode);
+    if (keepRaster && textures.texture) textures.raster = InTextureFormat(std::move(raster), textures.texture.get());
+    return &_sprites.Insert(key, std::move(textures), _wholeFrames);
 }
 
 SDL_Texture* Renderer::TextTexture(const TextBlock& text)
@@ -275,9 +290,9 @@ SDL_Texture* Renderer::StreamTexture(const RenderTexture& texture)
     return entry.texture.get();
 }
 
-void Renderer::DrawQuad(const DrawCommand& command, const SDL_Rect* clip)
+void Renderer::DrawQuad(const DrawCommand& command, const SDL_Rect* clip, const SDL_Rect* own)
 {
-    if (DrawRotatedSprite(command, clip)) return;
+    if (DrawRotatedSprite(command, clip) || DrawStretchedSprite(command, own)) return;
     const bool picture = command.source.IsPicture();
     SDL_Texture* texture = picture ? Resolve(command.source) : nullptr;
     if (picture && texture == nullptr) return;
@@ -322,21 +337,89 @@ bool Renderer::DrawRotatedSprite(const DrawCommand& command, const SDL_Rect* cli
     return true;
 }
 
+bool Renderer::DrawStretchedSprite(const DrawCommand& command, const SDL_Rect* own)
+{
+    const DrawSource& source = command.source;
+    if (source.sprite == nullptr || source.sprite->IsPlaceholder()) return false;
+    const QuadGeometry geometry = Geometry(command);
+    if (std::fabs(geometry.angle) >= ANGLE_EPSILON || geometry.flip != SDL_FLIP_NONE) return false;
+    const SDL_FRect& to = geometry.destination;
+    const bool stretchedVector = !source.sprite->HasFixedRaster() &&
+                                 (std::fabs(to.w - static_cast<float>(source.rasterWidth)) > 1 ||
+                                  std::fabs(to.h - static_cast<float>(source.rasterHeight)) > 1);
+    SpriteTextures& entry =
+        *SpriteTexture(*source.sprite, source.rasterWidth, source.rasterHeight, source.slice, stretchedVector);
+    if (!entry.texture) return false;
+    const SDL_Rect from = SourceRect(command.uv, entry.texture.get());
+    if (std::fabs(to.w - static_cast<float>(from.w)) <= 1 && std::fabs(to.h - static_cast<float>(from.h)) <= 1) {
+        return false;
+    }
+    // Where SDL's software renderer puts a stretched picture: its rectangle cut to whole pixels.
+    const SDL_Rect at{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
+    if (at.w <= 0 || at.h <= 0) return false;
+    // SDL stretches a picture that its clip rectangle cuts inside the target
+    // from only the part that shows, which gives other pixels.
+    const SDL_Point output = OutputSize();
+    const bool inside = at.x >= 0 && at.y >= 0 && at.x + at.w <= output.x && at.y + at.h <= output.y;
+    SDL_Rect cut{};
+    if (inside && own != nullptr && (!SDL_IntersectRect(&at, own, &cut) || !SDL_RectEquals(&cut, &at))) return false;
+    SDL_Texture* stretched = StretchedCopy(entry, source, from, {at.w, at.h});
+    if (stretched == nullptr) return false;
+    ApplyColor(stretched, command);
+    ++_stats.drawCalls;
+    SDL_RenderCopy(_renderer.get(), stretched, nullptr, &at);
+    SDL_SetTextureBlendMode(stretched, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+SDL_Texture* Renderer::StretchedCopy(SpriteTextures& entry, const DrawSource& source, SDL_Rect from, SDL_Point size)
+{
+    auto& stretches = entry.stretches;
+    const auto found = std::find_if(stretches.begin(), stretches.end(), [&](const Stretch& stretch) {
+        return SDL_RectEquals(&stretch.from, &from) && stretch.size.x == size.x && stretch.size.y == size.y;
+    });
+    if (found != stretches.end() && found->texture) return found->texture.get();
+    if (found == stretches.end()) {
+        // A size seen once may be an animation passing through: stretch it the usual way.
+        if (stretches.size() == MAX_STRETCHES) stretches.erase(stretches.begin());
+        stretches.push_back({from, size, nullptr});
+        return nullptr;
+    }
+    if (!entry.raster) {
+        ++_stats.spriteRasterizations;
+        entry.raster = InTextureFormat(
+            RasterizeSprite(*source.sprite, source.rasterWidth, source.rasterHeight, source.slice), entry.texture.get());
+    }
+    if (!entry.raster) return nullptr;
+    // Stretched in the texture's own format, as SDL stretches it.
+    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, entry.raster->format->format));
+    if (!stretched || SDL_SoftStretchLinear(entry.raster.get(), &from, stretched.get(), nullptr) != 0) return nullptr;
+    found->texture = MakeTexture(stretched.get(), SDL_ScaleModeLinear);
+    return found->texture.get();
+}
+
+void Renderer::ApplyColor(SDL_Texture* texture, const DrawCommand& command)
+{
+    SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
+    SDL_SetTextureAlphaMod(texture, command.color.a);
+    const bool covers = SDL_GetTextureUserData(texture) == &g_opaqueMark && command.color.a == 255;
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::CopyTexture(SDL_Texture* texture, const DrawCommand& command)
 {
     QuadGeometry geometry = Geometry(command);
     const SDL_Rect source = SourceRect(command.uv, texture);
-    SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
-    SDL_SetTextureAlphaMod(texture, command.color.a);
     ++_stats.drawCalls;
     SDL_FRect& to = geometry.destination;
     if (std::fabs(geometry.angle) >= ANGLE_EPSILON || geometry.flip != SDL_FLIP_NONE) {
+        SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
+        SDL_SetTextureAlphaMod(texture, command.color.a);
         SDL_RenderCopyExF(_renderer.get(), texture, &source, &to, geometry.angle, nullptr, geometry.flip);
         return;
     }
     // An opaque picture drawn upright and unfaded covers what is under it: a plain copy, without blending.
-    const bool covers = SDL_GetTextureUserData(texture) == &g_opaqueMark && command.color.a == 255;
-    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    ApplyColor(texture, command);
     // A picture within a pixel of its raster size is drawn one to one: crisp, and
     // far cheaper than a scaled copy for the software renderer.
     if (std::fabs(to.w - static_cast<float>(source.w)) <= 1 && std::fabs(to.h - static_cast<float>(source.h)) <= 1) {

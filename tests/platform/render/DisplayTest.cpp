@@ -177,3 +177,29 @@ TEST_F(DisplayTest, AnOpaquePictureCoversWhatIsUnderItYetBlendsWhenFadedOrTurned
         EXPECT_TRUE(Near(PixelAt(image.get(), 226, 436), c.nearCorner)) << c.what << PixelAt(image.get(), 226, 436);
     }
 }
+
+TEST_F(DisplayTest, APictureDrawnAgainAtTheSameStretchedSizeKeepsEveryPixel)
+{
+    // Soft edges and translucency, drawn at 96 pixels from a 99-pixel raster, at a fractional position.
+    assets.Write("Test/soft", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                              "<circle cx=\"50\" cy=\"50\" r=\"37\" fill=\"#ffcc00\"/>"
+                              "<rect x=\"10\" y=\"60\" width=\"80\" height=\"30\" fill=\"#00ff00\" opacity=\"0.4\"/></svg>");
+    sprite->sprite = Sprites::Load("Test/soft");
+    sprite->transform().SetPosition({0.0073f, -0.0063f, 0});
+    auto display = Display::Create({.mode = DisplayMode::Headless, .width = 540, .height = 960});
+    for (const float alpha : {1.0f, 0.5f}) {
+        sprite->color = {1, 1, 1, alpha};
+        display->drawSystem().RenderNow();
+        SurfacePtr first = display->renderer().ReadPixels();
+        for (int i = 0; i < 2; ++i) display->drawSystem().RenderNow();
+        SurfacePtr again = display->renderer().ReadPixels();
+        ASSERT_TRUE(first && again);
+        int differing = 0;  // both read back as ARGB8888
+        for (int y = 0; y < first->h; ++y) {
+            const auto* firstRow = static_cast<const Uint32*>(first->pixels) + y * first->pitch / 4;
+            const auto* againRow = static_cast<const Uint32*>(again->pixels) + y * again->pitch / 4;
+            for (int x = 0; x < first->w; ++x) differing += firstRow[x] != againRow[x];
+        }
+        EXPECT_EQ(differing, 0) << "alpha " << alpha;
+    }
+}
