@@ -63,7 +63,8 @@ struct Tint {
 // Premultiplied `source` over `target`.
 std::uint32_t Over(std::uint32_t source, std::uint32_t target)
 {
-    return source + Multiply(target, 255 - (source >> 24));
+    const std::uint32_t alpha = source >> 24;
+    return alpha == 255 ? source : source + Multiply(target, 255 - alpha);
 }
 
 // The part of the picture the uv rectangle shows, in whole picture pixels.
@@ -111,15 +112,18 @@ public:
             bottomLeft = Texel(column, row + 1);
             bottomRight = Texel(column + 1, row + 1);
         }
+        // Inside a flat area (or a transparent margin) there is nothing to blend.
+        if (topLeft == topRight && topLeft == bottomLeft && topLeft == bottomRight) return topLeft;
         return Lerp(Lerp(topLeft, topRight, across), Lerp(bottomLeft, bottomRight, across), down);
     }
 
-    // Whether a sample here can see any pixel of the region.
-    [[nodiscard]] bool Near(std::int64_t x, std::int64_t y) const
+    // The fixed-point coordinates at which a sample can see a pixel of the region, inclusive.
+    [[nodiscard]] std::int64_t LowestX() const { return static_cast<std::int64_t>(_region.left - 1) << FRACTION_BITS; }
+    [[nodiscard]] std::int64_t HighestX() const { return (static_cast<std::int64_t>(_region.right) << FRACTION_BITS) - 1; }
+    [[nodiscard]] std::int64_t LowestY() const { return static_cast<std::int64_t>(_region.top - 1) << FRACTION_BITS; }
+    [[nodiscard]] std::int64_t HighestY() const
     {
-        const std::int64_t column = x >> FRACTION_BITS;
-        const std::int64_t row = y >> FRACTION_BITS;
-        return column >= _region.left - 1 && column < _region.right && row >= _region.top - 1 && row < _region.bottom;
+        return (static_cast<std::int64_t>(_region.bottom) << FRACTION_BITS) - 1;
     }
 
 private:
@@ -132,6 +136,31 @@ private:
     const PremultipliedPicture& _picture;
     Region _region;
 };
+
+std::int64_t FloorDivide(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t quotient = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? quotient - 1 : quotient;
+}
+
+// Narrows [first, last] to the steps t at which start + t × step lies within [low, high].
+void Narrow(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, std::int64_t& first,
+            std::int64_t& last)
+{
+    if (step == 0) {
+        if (start < low || start > high) last = first - 1;
+        return;
+    }
+    const std::int64_t towardsLow = low - start;
+    const std::int64_t towardsHigh = high - start;
+    if (step > 0) {
+        first = std::max(first, -FloorDivide(-towardsLow, step));
+        last = std::min(last, FloorDivide(towardsHigh, step));
+    } else {
+        first = std::max(first, -FloorDivide(-towardsHigh, step));
+        last = std::min(last, FloorDivide(towardsLow, step));
+    }
+}
 
 // The target pixels the corners cover (with a pixel for the filtered edge), within the clip and the target.
 SDL_Rect Covered(const std::array<Vector2, 4>& corners, const SDL_Rect& clip, const SDL_Surface& target)
@@ -212,13 +241,20 @@ void DrawTransformed(SDL_Surface& target, const PremultipliedPicture& picture, c
                                                      static_cast<std::ptrdiff_t>(y) * target.pitch);
         const double centreX = covered.x + 0.5;
         const double centreY = y + 0.5;
-        std::int64_t x = fixed(pictureX(centreX, centreY));
-        std::int64_t sampleY = fixed(pictureY(centreX, centreY));
-        for (int column = covered.x; column < covered.x + covered.w; ++column, x += stepX, sampleY += stepY) {
-            if (!sampler.Near(x, sampleY)) continue;
+        const std::int64_t startX = fixed(pictureX(centreX, centreY));
+        const std::int64_t startY = fixed(pictureY(centreX, centreY));
+        // Only the pixels whose samples can see the picture.
+        std::int64_t first = 0;
+        std::int64_t last = covered.w - 1;
+        Narrow(startX, stepX, sampler.LowestX(), sampler.HighestX(), first, last);
+        Narrow(startY, stepY, sampler.LowestY(), sampler.HighestY(), first, last);
+        std::int64_t x = startX + first * stepX;
+        std::int64_t sampleY = startY + first * stepY;
+        for (std::int64_t step = first; step <= last; ++step, x += stepX, sampleY += stepY) {
             std::uint32_t pixel = sampler.At(x, sampleY);
             if (tinted) pixel = tinting.Apply(pixel);
-            if (pixel != 0) row[column] = Over(pixel, row[column]);
+            std::uint32_t& out = row[covered.x + step];
+            if (pixel != 0) out = Over(pixel, out);
         }
     }
     if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
