@@ -17,6 +17,18 @@ using brindo::testing::Rgba;
 
 namespace {
 
+// How many pixels of two frames read back alike (ARGB8888, the same size) differ.
+int DifferingPixels(const SDL_Surface& a, const SDL_Surface& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.h; ++y) {
+        const auto* rowA = static_cast<const Uint32*>(a.pixels) + y * a.pitch / 4;
+        const auto* rowB = static_cast<const Uint32*>(b.pixels) + y * b.pitch / 4;
+        for (int x = 0; x < a.w; ++x) differing += rowA[x] != rowB[x];
+    }
+    return differing;
+}
+
 class DisplayTest : public brindo::testing::EngineTest {
 protected:
     DisplayTest()
@@ -143,13 +155,7 @@ TEST_F(DisplayTest, AFrameThatChangesASmallAreaRedrawsOnlyItToThePixelsAWholeRed
         display->drawSystem().RenderNow();
         SurfacePtr whole = display->renderer().ReadPixels();
         ASSERT_TRUE(partial && whole);
-        int differing = 0;  // both read back as ARGB8888
-        for (int y = 0; y < whole->h; ++y) {
-            const auto* partialRow = static_cast<const Uint32*>(partial->pixels) + y * partial->pitch / 4;
-            const auto* wholeRow = static_cast<const Uint32*>(whole->pixels) + y * whole->pitch / 4;
-            for (int x = 0; x < whole->w; ++x) differing += partialRow[x] != wholeRow[x];
-        }
-        EXPECT_EQ(differing, 0) << "change " << i;
+        EXPECT_EQ(DifferingPixels(*partial, *whole), 0) << "change " << i;
     }
 }
 
@@ -194,12 +200,6 @@ TEST_F(DisplayTest, APictureDrawnAgainAtTheSameStretchedSizeKeepsEveryPixel)
         for (int i = 0; i < 2; ++i) display->drawSystem().RenderNow();
         SurfacePtr again = display->renderer().ReadPixels();
         ASSERT_TRUE(first && again);
-        int differing = 0;  // both read back as ARGB8888
-        for (int y = 0; y < first->h; ++y) {
-            const auto* firstRow = static_cast<const Uint32*>(first->pixels) + y * first->pitch / 4;
-            const auto* againRow = static_cast<const Uint32*>(again->pixels) + y * again->pitch / 4;
-            for (int x = 0; x < first->w; ++x) differing += firstRow[x] != againRow[x];
-        }
-        EXPECT_EQ(differing, 0) << "alpha " << alpha;
+        EXPECT_EQ(DifferingPixels(*first, *again), 0) << "alpha " << alpha;
     }
 }
