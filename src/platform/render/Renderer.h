@@ -83,7 +83,6 @@ private:
     // Where the command may draw, within `area` when there is one; null for anywhere; false for nowhere.
     bool ClipFor(const DrawCommand& command, const DrawList& list, const SDL_Rect* area, SDL_Rect& clip) const;
     SDL_Texture* Resolve(const DrawSource& source);
-    [[nodiscard]] static SurfacePtr RasterizeSprite(const Sprite& sprite, int width, int height, NineSlice slice);
     [[nodiscard]] static SpriteKey KeyOf(const Sprite& sprite, int width, int height, NineSlice slice);
     // With `keepRaster`, a new entry keeps its raster for stretched copies.
     SpriteTextures* SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice, bool keepRaster = false);
