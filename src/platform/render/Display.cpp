@@ -88,7 +88,7 @@ void Display::OpenOffscreen()
     if (!_offscreen) Fail("The offscreen target could not be created");
     RendererPtr renderer(SDL_CreateSoftwareRenderer(_offscreen.get()));
     if (!renderer) Fail("The offscreen renderer could not be created");
-    _renderer = std::make_unique<Renderer>(std::move(renderer));
+    _renderer = std::make_unique<Renderer>(std::move(renderer), _offscreen.get());
 }
 
 void Display::RefreshSize()

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/render/Blur.h"
+#include "platform/render/SpriteRaster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,40 +70,13 @@ bool IsOpaque(const SDL_Surface& surface)
     return true;
 }
 
-// The sprite's nine cells rasterised at the slice's scale and stretched onto a surface of width × height.
-SurfacePtr ComposeNineSlice(const Sprite& sprite, NineSlice slice, int width, int height)
+// The raster converted to the texture's pixel format; null when it cannot be.
+SurfacePtr InTextureFormat(SurfacePtr raster, SDL_Texture* texture)
 {
-    SurfacePtr natural = sprite.Rasterize(slice.width, slice.height);
-    if (!natural) return nullptr;
-    natural.reset(SDL_ConvertSurfaceFormat(natural.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!natural || !target) return nullptr;
-    SDL_FillRect(target.get(), nullptr, 0);
-    const SpriteBorder border = sprite.border();
-    const float scaleX = static_cast<float>(natural->w) / sprite.size().x;
-    const float scaleY = static_cast<float>(natural->h) / sprite.size().y;
-    auto pixels = [](float value) { return static_cast<int>(std::lround(value)); };
-    const int left = pixels(border.left * scaleX);
-    const int right = pixels(border.right * scaleX);
-    const int top = pixels(border.top * scaleY);
-    const int bottom = pixels(border.bottom * scaleY);
-    // Borders wider than the target shrink together.
-    const float shrinkX = left + right > width ? static_cast<float>(width) / static_cast<float>(left + right) : 1.0f;
-    const float shrinkY = top + bottom > height ? static_cast<float>(height) / static_cast<float>(top + bottom) : 1.0f;
-    const int fromX[4] = {0, left, natural->w - right, natural->w};
-    const int fromY[4] = {0, top, natural->h - bottom, natural->h};
-    const int toX[4] = {0, pixels(static_cast<float>(left) * shrinkX), width - pixels(static_cast<float>(right) * shrinkX), width};
-    const int toY[4] = {0, pixels(static_cast<float>(top) * shrinkY), height - pixels(static_cast<float>(bottom) * shrinkY), height};
-    for (int column = 0; column < 3; ++column) {
-        for (int row = 0; row < 3; ++row) {
-            if (!slice.center && column == 1 && row == 1) continue;
-            SDL_Rect from{fromX[column], fromY[row], fromX[column + 1] - fromX[column], fromY[row + 1] - fromY[row]};
-            SDL_Rect to{toX[column], toY[row], toX[column + 1] - toX[column], toY[row + 1] - toY[row]};
-            if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
-            SDL_SoftStretchLinear(natural.get(), &from, target.get(), &to);
-        }
-    }
-    return target;
+    Uint32 format = 0;
+    if (!raster || SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    if (raster->format->format == format) return raster;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(raster.get(), format, 0));
 }
 
 } // namespace
@@ -113,9 +87,11 @@ std::size_t Renderer::SpriteKeyHash::operator()(SpriteKey key) const
            (std::hash<int>()(key.height) * 131);
 }
 
-Renderer::Renderer(RendererPtr renderer) : _renderer(std::move(renderer))
+Renderer::Renderer(RendererPtr renderer, SDL_Surface* offscreen) : _renderer(std::move(renderer)), _offscreen(offscreen)
 {
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() = default;
@@ -137,17 +113,19 @@ void Renderer::Render(const DrawList& list, Color background, const SDL_Rect* ar
             SDL_RenderSetClipRect(renderer, clip.w >= 0 ? &clip : nullptr);
         }
         const SDL_Rect* drawnIn = clip.w >= 0 ? &clip : nullptr;
+        const SDL_Rect* own = command.clip >= 0 ? &list.clips()[static_cast<std::size_t>(command.clip)] : nullptr;
         if (command.kind == DrawKind::Mesh) {
             DrawMesh(command, list);
         } else if (command.kind == DrawKind::Blur) {
             DrawBlur(command, drawnIn);
         } else {
-            DrawQuad(command);
+            DrawQuad(command, drawnIn, own);
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     _sprites.ReleaseUnused(_wholeFrames, KEEP_UNUSED_FRAMES);
     _texts.ReleaseUnused(_wholeFrames, KEEP_UNUSED_FRAMES);
+    _rotatedSprites.ReleaseUnused(_wholeFrames, KEEP_UNUSED_FRAMES);
     std::erase_if(_streams, [this](const auto& entry) {
         return entry.second.lastUsed < _wholeFrames - KEEP_UNUSED_FRAMES;
     });
@@ -207,7 +185,8 @@ SDL_Texture* Renderer::Resolve(const DrawSource& source)
     if (source.text != nullptr) return TextTexture(*source.text);
     if (source.stream != nullptr) return StreamTexture(*source.stream);
     if (source.sprite != nullptr) {
-        return SpriteTexture(*source.sprite, source.rasterWidth, source.rasterHeight, source.slice);
+        SpriteTextures* textures = SpriteTexture(*source.sprite, source.rasterWidth, source.rasterHeight, source.slice);
+        return textures->texture.get();
     }
     return nullptr;
 }
@@ -230,22 +209,26 @@ Renderer::SpriteKey Renderer::KeyOf(const Sprite& sprite, int width, int height,
     return {sprite.id(), fixed ? 0 : width, fixed ? 0 : height, slice};
 }
 
-SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice)
+Renderer::SpriteTextures* Renderer::SpriteTexture(const Sprite& sprite, int width, int height, NineSlice slice,
+                                                  bool keepRaster)
 {
     const SpriteKey key = KeyOf(sprite, width, height, slice);
-    if (SDL_Texture* cached = _sprites.Find(key, _wholeFrames)) return cached;
+    if (SpriteTextures* cached = _sprites.Find(key, _wholeFrames)) return cached;
     ++_stats.spriteRasterizations;
-    SurfacePtr raster = slice.width > 0 ? ComposeNineSlice(sprite, slice, width, height) : sprite.Rasterize(width, height);
+    SurfacePtr raster = RasterizeSprite(sprite, width, height, slice);
     const SDL_ScaleMode mode = sprite.IsPlaceholder() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    return _sprites.Insert(key, MakeTexture(raster.get(), mode), _wholeFrames);
+    SpriteTextures textures;
+    textures.texture = MakeTexture(raster.get(), mode);
+    if (keepRaster && textures.texture) textures.raster = InTextureFormat(std::move(raster), textures.texture.get());
+    return &_sprites.Insert(key, std::move(textures), _wholeFrames);
 }
 
 SDL_Texture* Renderer::TextTexture(const TextBlock& text)
 {
-    if (SDL_Texture* cached = _texts.Find(text.settings, _wholeFrames)) return cached;
+    if (TexturePtr* cached = _texts.Find(text.settings, _wholeFrames)) return cached->get();
     ++_stats.textRasterizations;
     SurfacePtr raster = RasterizeText(text);
-    return _texts.Insert(text.settings, MakeTexture(raster.get(), SDL_ScaleModeLinear), _wholeFrames);
+    return _texts.Insert(text.settings, MakeTexture(raster.get(), SDL_ScaleModeLinear), _wholeFrames).get();
 }
 
 SDL_Texture* Renderer::StreamTexture(const RenderTexture& texture)
@@ -267,8 +250,9 @@ SDL_Texture* Renderer::StreamTexture(const RenderTexture& texture)
     return entry.texture.get();
 }
 
-void Renderer::DrawQuad(const DrawCommand& command)
+void Renderer::DrawQuad(const DrawCommand& command, const SDL_Rect* clip, const SDL_Rect* own)
 {
+    if (DrawRotatedSprite(command, clip) || DrawStretchedSprite(command, own)) return;
     const bool picture = command.source.IsPicture();
     SDL_Texture* texture = picture ? Resolve(command.source) : nullptr;
     if (picture && texture == nullptr) return;
@@ -279,21 +263,123 @@ void Renderer::DrawQuad(const DrawCommand& command)
     CopyTexture(texture, command);
 }
 
+SDL_Surface* Renderer::SoftwareTarget() const
+{
+    if (!_software) return nullptr;
+    SDL_Surface* target = _offscreen;
+    if (target == nullptr) {
+        SDL_Window* window = SDL_RenderGetWindow(_renderer.get());
+        // The surface the software renderer draws the window's frames into.
+        target = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    return target != nullptr && CanDrawTransformed(*target) ? target : nullptr;
+}
+
+bool Renderer::DrawRotatedSprite(const DrawCommand& command, const SDL_Rect* clip)
+{
+    const DrawSource& source = command.source;
+    if (source.sprite == nullptr || std::fabs(Geometry(command).angle) < ANGLE_EPSILON) return false;
+    SDL_Surface* target = SoftwareTarget();
+    if (target == nullptr) return false;
+    const Sprite& sprite = *source.sprite;
+    const SpriteKey key = KeyOf(sprite, source.rasterWidth, source.rasterHeight, source.slice);
+    PremultipliedPicture* picture = _rotatedSprites.Find(key, _wholeFrames);
+    if (picture == nullptr) {
+        ++_stats.spriteRasterizations;
+        SurfacePtr raster = RasterizeSprite(sprite, source.rasterWidth, source.rasterHeight, source.slice);
+        picture = &_rotatedSprites.Insert(key, raster ? Premultiply(*raster) : PremultipliedPicture{}, _wholeFrames);
+    }
+    ++_stats.drawCalls;
+    // What SDL was asked to draw must be in the pixels before they are drawn over.
+    SDL_RenderFlush(_renderer.get());
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    DrawTransformed(*target, *picture, command.corners, command.uv, command.color, clip != nullptr ? *clip : whole);
+    return true;
+}
+
+bool Renderer::DrawStretchedSprite(const DrawCommand& command, const SDL_Rect* own)
+{
+    const DrawSource& source = command.source;
+    if (source.sprite == nullptr || source.sprite->IsPlaceholder()) return false;
+    const QuadGeometry geometry = Geometry(command);
+    if (std::fabs(geometry.angle) >= ANGLE_EPSILON || geometry.flip != SDL_FLIP_NONE) return false;
+    const SDL_FRect& to = geometry.destination;
+    const bool stretchedVector = !source.sprite->HasFixedRaster() &&
+                                 (std::fabs(to.w - static_cast<float>(source.rasterWidth)) > 1 ||
+                                  std::fabs(to.h - static_cast<float>(source.rasterHeight)) > 1);
+    SpriteTextures& entry =
+        *SpriteTexture(*source.sprite, source.rasterWidth, source.rasterHeight, source.slice, stretchedVector);
+    if (!entry.texture) return false;
+    const SDL_Rect from = SourceRect(command.uv, entry.texture.get());
+    if (std::fabs(to.w - static_cast<float>(from.w)) <= 1 && std::fabs(to.h - static_cast<float>(from.h)) <= 1) {
+        return false;
+    }
+    // Where SDL's software renderer puts a stretched picture: its rectangle cut to whole pixels.
+    const SDL_Rect at{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
+    if (at.w <= 0 || at.h <= 0) return false;
+    // SDL stretches a picture that its clip rectangle cuts inside the target
+    // from only the part that shows, which gives other pixels.
+    const SDL_Point output = OutputSize();
+    const bool inside = at.x >= 0 && at.y >= 0 && at.x + at.w <= output.x && at.y + at.h <= output.y;
+    SDL_Rect cut{};
+    if (inside && own != nullptr && (!SDL_IntersectRect(&at, own, &cut) || !SDL_RectEquals(&cut, &at))) return false;
+    SDL_Texture* stretched = StretchedCopy(entry, source, from, {at.w, at.h});
+    if (stretched == nullptr) return false;
+    ApplyColor(stretched, command);
+    ++_stats.drawCalls;
+    SDL_RenderCopy(_renderer.get(), stretched, nullptr, &at);
+    SDL_SetTextureBlendMode(stretched, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+SDL_Texture* Renderer::StretchedCopy(SpriteTextures& entry, const DrawSource& source, SDL_Rect from, SDL_Point size)
+{
+    auto& stretches = entry.stretches;
+    const auto found = std::find_if(stretches.begin(), stretches.end(), [&](const Stretch& stretch) {
+        return SDL_RectEquals(&stretch.from, &from) && stretch.size.x == size.x && stretch.size.y == size.y;
+    });
+    if (found != stretches.end() && found->texture) return found->texture.get();
+    if (found == stretches.end()) {
+        // A size seen once may be an animation passing through: stretch it the usual way.
+        if (stretches.size() == MAX_STRETCHES) stretches.erase(stretches.begin());
+        stretches.push_back({from, size, nullptr});
+        return nullptr;
+    }
+    if (!entry.raster) {
+        ++_stats.spriteRasterizations;
+        entry.raster = InTextureFormat(
+            RasterizeSprite(*source.sprite, source.rasterWidth, source.rasterHeight, source.slice), entry.texture.get());
+    }
+    if (!entry.raster) return nullptr;
+    // Stretched in the texture's own format, as SDL stretches it.
+    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, entry.raster->format->format));
+    if (!stretched || SDL_SoftStretchLinear(entry.raster.get(), &from, stretched.get(), nullptr) != 0) return nullptr;
+    found->texture = MakeTexture(stretched.get(), SDL_ScaleModeLinear);
+    return found->texture.get();
+}
+
+void Renderer::ApplyColor(SDL_Texture* texture, const DrawCommand& command)
+{
+    SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
+    SDL_SetTextureAlphaMod(texture, command.color.a);
+    const bool covers = SDL_GetTextureUserData(texture) == &g_opaqueMark && command.color.a == 255;
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::CopyTexture(SDL_Texture* texture, const DrawCommand& command)
 {
     QuadGeometry geometry = Geometry(command);
     const SDL_Rect source = SourceRect(command.uv, texture);
-    SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
-    SDL_SetTextureAlphaMod(texture, command.color.a);
     ++_stats.drawCalls;
     SDL_FRect& to = geometry.destination;
     if (std::fabs(geometry.angle) >= ANGLE_EPSILON || geometry.flip != SDL_FLIP_NONE) {
+        SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
+        SDL_SetTextureAlphaMod(texture, command.color.a);
         SDL_RenderCopyExF(_renderer.get(), texture, &source, &to, geometry.angle, nullptr, geometry.flip);
         return;
     }
     // An opaque picture drawn upright and unfaded covers what is under it: a plain copy, without blending.
-    const bool covers = SDL_GetTextureUserData(texture) == &g_opaqueMark && command.color.a == 255;
-    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    ApplyColor(texture, command);
     // A picture within a pixel of its raster size is drawn one to one: crisp, and
     // far cheaper than a scaled copy for the software renderer.
     if (std::fabs(to.w - static_cast<float>(source.w)) <= 1 && std::fabs(to.h - static_cast<float>(source.h)) <= 1) {

@@ -17,6 +17,18 @@ using brindo::testing::Rgba;
 
 namespace {
 
+// How many pixels of two frames read back alike (ARGB8888, the same size) differ.
+int DifferingPixels(const SDL_Surface& a, const SDL_Surface& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.h; ++y) {
+        const auto* rowA = static_cast<const Uint32*>(a.pixels) + y * a.pitch / 4;
+        const auto* rowB = static_cast<const Uint32*>(b.pixels) + y * b.pitch / 4;
+        for (int x = 0; x < a.w; ++x) differing += rowA[x] != rowB[x];
+    }
+    return differing;
+}
+
 class DisplayTest : public brindo::testing::EngineTest {
 protected:
     DisplayTest()
@@ -143,13 +155,7 @@ TEST_F(DisplayTest, AFrameThatChangesASmallAreaRedrawsOnlyItToThePixelsAWholeRed
         display->drawSystem().RenderNow();
         SurfacePtr whole = display->renderer().ReadPixels();
         ASSERT_TRUE(partial && whole);
-        int differing = 0;  // both read back as ARGB8888
-        for (int y = 0; y < whole->h; ++y) {
-            const auto* partialRow = static_cast<const Uint32*>(partial->pixels) + y * partial->pitch / 4;
-            const auto* wholeRow = static_cast<const Uint32*>(whole->pixels) + y * whole->pitch / 4;
-            for (int x = 0; x < whole->w; ++x) differing += partialRow[x] != wholeRow[x];
-        }
-        EXPECT_EQ(differing, 0) << "change " << i;
+        EXPECT_EQ(DifferingPixels(*partial, *whole), 0) << "change " << i;
     }
 }
 
@@ -175,5 +181,25 @@ TEST_F(DisplayTest, AnOpaquePictureCoversWhatIsUnderItYetBlendsWhenFadedOrTurned
         ASSERT_TRUE(image);
         EXPECT_TRUE(Near(PixelAt(image.get(), 270, 480), c.centre)) << c.what << PixelAt(image.get(), 270, 480);
         EXPECT_TRUE(Near(PixelAt(image.get(), 226, 436), c.nearCorner)) << c.what << PixelAt(image.get(), 226, 436);
+    }
+}
+
+TEST_F(DisplayTest, APictureDrawnAgainAtTheSameStretchedSizeKeepsEveryPixel)
+{
+    // Soft edges and translucency, drawn at 96 pixels from a 99-pixel raster, at a fractional position.
+    assets.Write("Test/soft", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                              "<circle cx=\"50\" cy=\"50\" r=\"37\" fill=\"#ffcc00\"/>"
+                              "<rect x=\"10\" y=\"60\" width=\"80\" height=\"30\" fill=\"#00ff00\" opacity=\"0.4\"/></svg>");
+    sprite->sprite = Sprites::Load("Test/soft");
+    sprite->transform().SetPosition({0.0073f, -0.0063f, 0});
+    auto display = Display::Create({.mode = DisplayMode::Headless, .width = 540, .height = 960});
+    for (const float alpha : {1.0f, 0.5f}) {
+        sprite->color = {1, 1, 1, alpha};
+        display->drawSystem().RenderNow();
+        SurfacePtr first = display->renderer().ReadPixels();
+        for (int i = 0; i < 2; ++i) display->drawSystem().RenderNow();
+        SurfacePtr again = display->renderer().ReadPixels();
+        ASSERT_TRUE(first && again);
+        EXPECT_EQ(DifferingPixels(*first, *again), 0) << "alpha " << alpha;
     }
 }

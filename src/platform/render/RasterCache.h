@@ -1,8 +1,7 @@
-// TextureCache: textures made from rasters, kept by key while they are
-// used and released once they have gone unused for a number of frames.
+// RasterCache: what was made from a raster (a texture, or pixels ready to be
+// drawn transformed), kept by key while it is used and released once it has
+// gone unused for a number of frames.
 #pragma once
-
-#include "platform/render/SdlPointers.h"
 
 #include <cstddef>
 #include <iterator>
@@ -10,27 +9,27 @@
 
 namespace brindo {
 
-template <typename Key, typename Hash = std::hash<Key>>
-class TextureCache {
+template <typename Key, typename Value, typename Hash = std::hash<Key>>
+class RasterCache {
 public:
-    // The texture for this key, marked as used in `frame`; null when there is none.
-    SDL_Texture* Find(const Key& key, long frame)
+    // The value for this key, marked as used in `frame`; null when there is none.
+    Value* Find(const Key& key, long frame)
     {
         auto found = _entries.find(key);
         if (found == _entries.end()) return nullptr;
         found->second.lastUsed = frame;
-        return found->second.texture.get();
+        return &found->second.value;
     }
 
-    SDL_Texture* Insert(const Key& key, TexturePtr texture, long frame)
+    Value& Insert(const Key& key, Value value, long frame)
     {
         Entry& entry = _entries[key];
-        entry.texture = std::move(texture);
+        entry.value = std::move(value);
         entry.lastUsed = frame;
-        return entry.texture.get();
+        return entry.value;
     }
 
-    // Releases the textures that no frame after `frame - keepFrames` used.
+    // Releases the values that no frame after `frame - keepFrames` used.
     void ReleaseUnused(long frame, long keepFrames)
     {
         std::erase_if(_entries, [&](const auto& entry) { return entry.second.lastUsed < frame - keepFrames; });
@@ -40,7 +39,7 @@ public:
 
 private:
     struct Entry {
-        TexturePtr texture;
+        Value value;
         long lastUsed = 0;
     };
     std::unordered_map<Key, Entry, Hash> _entries;
