@@ -299,6 +299,9 @@ bool Renderer::DrawRotatedSprite(const DrawCommand& command, const SDL_Rect* cli
 
 bool Renderer::DrawStretchedSprite(const DrawCommand& command, const SDL_Rect* own)
 {
+    // NOTE: offscreen frames are screenshots, drawn now and then: a copy kept for
+    // the next one would hold its raster's memory for a draw that may not come.
+    if (_offscreen != nullptr) return false;
     const DrawSource& source = command.source;
     if (source.sprite == nullptr || source.sprite->IsPlaceholder()) return false;
     const QuadGeometry geometry = Geometry(command);

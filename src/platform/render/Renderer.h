@@ -5,7 +5,8 @@
 // target's pixels (SDL would rotate them through temporary surfaces), and
 // keeps a sprite drawn upright at another size than its raster as a copy
 // stretched to that size once it is drawn there a second time (SDL would
-// stretch it again every frame, the same way).
+// stretch it again every frame, the same way); in a window only, where
+// frames follow each other.
 #pragma once
 
 #include "platform/render/DrawList.h"

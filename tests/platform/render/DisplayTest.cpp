@@ -192,7 +192,7 @@ TEST_F(DisplayTest, APictureDrawnAgainAtTheSameStretchedSizeKeepsEveryPixel)
                               "<rect x=\"10\" y=\"60\" width=\"80\" height=\"30\" fill=\"#00ff00\" opacity=\"0.4\"/></svg>");
     sprite->sprite = Sprites::Load("Test/soft");
     sprite->transform().SetPosition({0.0073f, -0.0063f, 0});
-    auto display = Display::Create({.mode = DisplayMode::Headless, .width = 540, .height = 960});
+    auto display = Display::Create({.mode = DisplayMode::Window, .width = 540, .height = 960, .title = "test"});
     for (const float alpha : {1.0f, 0.5f}) {
         sprite->color = {1, 1, 1, alpha};
         display->drawSystem().RenderNow();
