@@ -65,6 +65,22 @@ void WalkObject(GameObject& object, ElementState state, const Canvas* walkRoot,
     for (std::size_t i = 0; i < children.size(); ++i) WalkObject(*children[i], state, walkRoot, visit);
 }
 
+bool WalkObjectFromTop(GameObject& object, ElementState state, const Canvas* walkRoot,
+                       const std::function<bool(Graphic&, const ElementState&)>& visit)
+{
+    if (!object.activeInHierarchy() || !Enter(object, state, walkRoot)) return false;
+    const auto& children = object.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (WalkObjectFromTop(**child, state, walkRoot, visit)) return true;
+    }
+    const auto& components = object.components();
+    for (auto component = components.rbegin(); component != components.rend(); ++component) {
+        auto* graphic = ComponentCast<Graphic>(component->get());
+        if (graphic != nullptr && graphic->enabled() && visit(*graphic, state)) return true;
+    }
+    return false;
+}
+
 // The state that the groups and masks above `object` put in force.
 ElementState InheritedState(GameObject& object)
 {
@@ -150,10 +166,16 @@ void Canvas::UpdateLayout()
     _laidOutAtParentChanges = GameObject::ParentChanges();
 }
 
+ElementState Canvas::StartState() { return isRootCanvas() ? ElementState{} : InheritedState(gameObject()); }
+
 void Canvas::Walk(const std::function<void(Graphic&, const ElementState&)>& visit)
 {
-    if (!isActiveAndEnabled()) return;
-    WalkObject(gameObject(), isRootCanvas() ? ElementState{} : InheritedState(gameObject()), this, visit);
+    if (isActiveAndEnabled()) WalkObject(gameObject(), StartState(), this, visit);
+}
+
+bool Canvas::WalkFromTop(const std::function<bool(Graphic&, const ElementState&)>& visit)
+{
+    return isActiveAndEnabled() && WalkObjectFromTop(gameObject(), StartState(), this, visit);
 }
 
 std::vector<Canvas*> Canvas::LayersInDrawingOrder()

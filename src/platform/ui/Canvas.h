@@ -46,6 +46,8 @@ public:
     void UpdateLayout();
     // Visits the enabled graphics of this layer in drawing order (nested layers are left out).
     void Walk(const std::function<void(Graphic&, const ElementState&)>& visit);
+    // Visits them the other way, the topmost first, until `visit` returns true; whether it did.
+    bool WalkFromTop(const std::function<bool(Graphic&, const ElementState&)>& visit);
 
     // The canvases drawn as layers, in drawing order.
     [[nodiscard]] static std::vector<Canvas*> LayersInDrawingOrder();
@@ -62,6 +64,8 @@ public:
 
 private:
     void FitToScreen();
+    // The state in force at this canvas's object: none for a root, the groups and masks above a nested one.
+    [[nodiscard]] ElementState StartState();
 
     // GameObject::ParentChanges() when the tree was last laid out whole.
     std::uint64_t _laidOutAtParentChanges = 0;

@@ -40,6 +40,12 @@ GameObject* CommonRoot(GameObject* a, GameObject* b)
     return nullptr;
 }
 
+// Whether a touch at the point lands on the graphic where it is drawn.
+bool Hits(Graphic& graphic, const ElementState& state, Vector2 point)
+{
+    return graphic.raycastTarget && state.blocksRaycasts && Contains(state.clip, point) && graphic.Raycast(point);
+}
+
 bool ShouldStartDrag(const PointerEventData& pointer, int threshold)
 {
     if (!pointer.useDragThreshold) return true;
@@ -202,18 +208,24 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
     results.clear();
     for (Canvas* canvas : Canvas::LayersInDrawingOrder()) {
         canvas->Walk([&](Graphic& graphic, const ElementState& state) {
-            if (!graphic.raycastTarget || !state.blocksRaycasts || !Contains(state.clip, screenPoint)) return;
-            if (graphic.Raycast(screenPoint)) results.push_back({&graphic.gameObject(), &graphic});
+            if (Hits(graphic, state, screenPoint)) results.push_back({&graphic.gameObject(), &graphic});
         });
     }
     std::reverse(results.begin(), results.end());
 }
 
+// The first hit walking from the top down is the topmost: the walk stops there.
 GameObject* EventSystem::RaycastTopmost(Vector2 screenPoint) const
 {
-    std::vector<RaycastResult> results;
-    RaycastAll(screenPoint, results);
-    return results.empty() ? nullptr : results.front().gameObject.Get();
+    const std::vector<Canvas*> layers = Canvas::LayersInDrawingOrder();
+    Graphic* hit = nullptr;
+    for (auto layer = layers.rbegin(); layer != layers.rend() && hit == nullptr; ++layer) {
+        (*layer)->WalkFromTop([&](Graphic& graphic, const ElementState& state) {
+            if (Hits(graphic, state, screenPoint)) hit = &graphic;
+            return hit != nullptr;
+        });
+    }
+    return hit != nullptr ? &hit->gameObject() : nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const

@@ -128,6 +128,36 @@ TEST_F(EventSystemTest, CanvasGroupsAndMasksDecideWhatTouchesReach)
     EXPECT_EQ(Hit({700, 500}), nullptr);
 }
 
+// The topmost target is found walking from the top down and stopping at the
+// first hit: over a layered scene it is, at every point, the first of all hits.
+TEST_F(EventSystemTest, TheTopmostTargetIsTheFirstOfAllHitsEverywhere)
+{
+    Image& panel = Box("Panel", {400, 400}, {500, 500});
+    Box("Child", panel.transform(), {300, 300}, {200, 200});
+    Box("Grandchild", *panel.transform().Find("Child"), {350, 250}, {200, 100});
+    Image& masked = Box("Masked", {700, 700}, {200, 200});
+    masked.gameObject().AddComponent<RectMask2D>();
+    Box("Clipped", masked.transform(), {800, 700}, {200, 200});
+    Image& shy = Box("Shy", {500, 500}, {150, 150});
+    shy.gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
+    Box("Bold", shy.transform(), {520, 520}, {60, 60}).gameObject().AddComponent<CanvasGroup>().ignoreParentGroups = true;
+    Canvas& badge = Box("Badge", panel.transform(), {600, 600}, {100, 100}).gameObject().AddComponent<Canvas>();
+    badge.overrideSorting = true;
+    badge.sortingOrder = 2;
+    GameObject& popup = UIFactory::CreateCanvas("Popup", 1);
+    Box("Cover", popup.transform(), {250, 650}, {150, 150});
+    Box("Late", {600, 300}, {100, 300}).raycastTarget = false;
+
+    std::vector<RaycastResult> all;
+    for (float x = 0; x <= 1000; x += 25) {
+        for (float y = 0; y <= 1000; y += 25) {
+            events.RaycastAll({x, y}, all);
+            GameObject* first = all.empty() ? nullptr : all.front().gameObject.Get();
+            ASSERT_EQ(Hit({x, y}), first) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(EventSystemTest, APressAndReleaseOnOneElementClicksItWithEnterAndExitAround)
 {
     Image& a = Box("A", {300, 300});
