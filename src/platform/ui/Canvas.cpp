@@ -38,14 +38,15 @@ bool Enter(GameObject& object, ElementState& state, const Canvas* walkRoot)
     for (const auto& component : object.components()) {
         Component* raw = component.get();
         if (!raw->enabled()) continue;
-        if (auto* group = ComponentCast<CanvasGroup>(raw)) {
+        const auto [group, mask, canvas] = ComponentCasts<CanvasGroup, RectMask2D, Canvas>(raw);
+        if (group != nullptr) {
             state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
             state.blocksRaycasts = (group->ignoreParentGroups || state.blocksRaycasts) && group->blocksRaycasts;
-        } else if (ComponentCast<RectMask2D>(raw) != nullptr) {
+        } else if (mask != nullptr) {
             if (auto* rect = ComponentCast<RectTransform>(&object.transform())) {
                 state.clip = Intersect(state.clip, rect->WorldRect());
             }
-        } else if (auto* canvas = ComponentCast<Canvas>(raw)) {
+        } else if (canvas != nullptr) {
             if (canvas != walkRoot && canvas->DrawsOwnLayer()) return false;
         }
     }
@@ -65,20 +66,21 @@ void WalkObject(GameObject& object, ElementState state, const Canvas* walkRoot,
     for (std::size_t i = 0; i < children.size(); ++i) WalkObject(*children[i], state, walkRoot, visit);
 }
 
-bool WalkObjectFromTop(GameObject& object, ElementState state, const Canvas* walkRoot,
-                       const std::function<bool(Graphic&, const ElementState&)>& visit)
+// A clip only narrows further down the tree: nothing under an object clipped away from the point is there.
+Graphic* TopmostObjectAt(GameObject& object, ElementState state, const Canvas* walkRoot, Vector2 point,
+                         const std::function<bool(Graphic&, const ElementState&)>& hits)
 {
-    if (!object.activeInHierarchy() || !Enter(object, state, walkRoot)) return false;
+    if (!object.activeInHierarchy() || !Enter(object, state, walkRoot) || !state.Shows(point)) return nullptr;
     const auto& children = object.children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (WalkObjectFromTop(**child, state, walkRoot, visit)) return true;
+        if (Graphic* found = TopmostObjectAt(**child, state, walkRoot, point, hits)) return found;
     }
     const auto& components = object.components();
     for (auto component = components.rbegin(); component != components.rend(); ++component) {
         auto* graphic = ComponentCast<Graphic>(component->get());
-        if (graphic != nullptr && graphic->enabled() && visit(*graphic, state)) return true;
+        if (graphic != nullptr && graphic->enabled() && hits(*graphic, state)) return graphic;
     }
-    return false;
+    return nullptr;
 }
 
 // The state that the groups and masks above `object` put in force.
@@ -173,9 +175,9 @@ void Canvas::Walk(const std::function<void(Graphic&, const ElementState&)>& visi
     if (isActiveAndEnabled()) WalkObject(gameObject(), StartState(), this, visit);
 }
 
-bool Canvas::WalkFromTop(const std::function<bool(Graphic&, const ElementState&)>& visit)
+Graphic* Canvas::TopmostAt(Vector2 point, const std::function<bool(Graphic&, const ElementState&)>& hits)
 {
-    return isActiveAndEnabled() && WalkObjectFromTop(gameObject(), StartState(), this, visit);
+    return isActiveAndEnabled() ? TopmostObjectAt(gameObject(), StartState(), this, point, hits) : nullptr;
 }
 
 std::vector<Canvas*> Canvas::LayersInDrawingOrder()

@@ -27,6 +27,12 @@ struct ElementState {
     float alpha = 1;
     bool blocksRaycasts = true;
     std::optional<Rect> clip;  // screen pixels
+
+    // Whether a screen point is inside the clip rectangle (edges included), if there is one.
+    [[nodiscard]] bool Shows(Vector2 point) const
+    {
+        return !clip || (point.x >= clip->x && point.x <= clip->XMax() && point.y >= clip->y && point.y <= clip->YMax());
+    }
 };
 
 class Canvas : public UIBehaviour, public DrawLayer {
@@ -46,8 +52,9 @@ public:
     void UpdateLayout();
     // Visits the enabled graphics of this layer in drawing order (nested layers are left out).
     void Walk(const std::function<void(Graphic&, const ElementState&)>& visit);
-    // Visits them the other way, the topmost first, until `visit` returns true; whether it did.
-    bool WalkFromTop(const std::function<bool(Graphic&, const ElementState&)>& visit);
+    // The topmost of them at a screen point that `hits` takes, or null: the walk goes
+    // the other way, from the top down, stops at the first taken and skips what is clipped away from the point.
+    Graphic* TopmostAt(Vector2 point, const std::function<bool(Graphic&, const ElementState&)>& hits);
 
     // The canvases drawn as layers, in drawing order.
     [[nodiscard]] static std::vector<Canvas*> LayersInDrawingOrder();

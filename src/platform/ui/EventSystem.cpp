@@ -19,11 +19,6 @@ EventSystem* g_current = nullptr;
 // Control centres this many pixels apart in height share a row of the reading order.
 constexpr float ROW_TOLERANCE = 8;
 
-bool Contains(const std::optional<Rect>& clip, Vector2 point)
-{
-    return !clip || (point.x >= clip->x && point.x <= clip->XMax() && point.y >= clip->y && point.y <= clip->YMax());
-}
-
 bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* object)
 {
     for (; object != nullptr; object = object->parent()) {
@@ -43,7 +38,7 @@ GameObject* CommonRoot(GameObject* a, GameObject* b)
 // Whether a touch at the point lands on the graphic where it is drawn.
 bool Hits(Graphic& graphic, const ElementState& state, Vector2 point)
 {
-    return graphic.raycastTarget && state.blocksRaycasts && Contains(state.clip, point) && graphic.Raycast(point);
+    return graphic.raycastTarget && state.blocksRaycasts && state.Shows(point) && graphic.Raycast(point);
 }
 
 bool ShouldStartDrag(const PointerEventData& pointer, int threshold)
@@ -218,14 +213,11 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
 GameObject* EventSystem::RaycastTopmost(Vector2 screenPoint) const
 {
     const std::vector<Canvas*> layers = Canvas::LayersInDrawingOrder();
-    Graphic* hit = nullptr;
-    for (auto layer = layers.rbegin(); layer != layers.rend() && hit == nullptr; ++layer) {
-        (*layer)->WalkFromTop([&](Graphic& graphic, const ElementState& state) {
-            if (Hits(graphic, state, screenPoint)) hit = &graphic;
-            return hit != nullptr;
-        });
+    const auto hits = [screenPoint](Graphic& graphic, const ElementState& state) { return Hits(graphic, state, screenPoint); };
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (Graphic* hit = (*layer)->TopmostAt(screenPoint, hits)) return &hit->gameObject();
     }
-    return hit != nullptr ? &hit->gameObject() : nullptr;
+    return nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const
