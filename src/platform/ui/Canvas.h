@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/engine/SceneChanges.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/render/DrawLayer.h"
 
@@ -38,8 +39,8 @@ struct ElementState {
 class Canvas : public UIBehaviour, public DrawLayer {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    int sortingOrder = 0;
-    bool overrideSorting = false;
+    Tracked<int> sortingOrder{0};
+    Tracked<bool> overrideSorting{false};
 
     [[nodiscard]] bool isRootCanvas() const;
     [[nodiscard]] Canvas& rootCanvas();

@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/engine/SceneChanges.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
@@ -99,10 +100,22 @@ void EventSystem::ProcessHover()
     GameObject* over = nullptr;
     if (hover && !mouseDown && sendPointerEvents) {
         _hover.position = *hover;
-        over = RaycastTopmost(*hover);
+        over = HoverTarget(*hover);
     }
     _hover.pointerId = -1;
     EnterAndExit(_hover, over);
+}
+
+// A still mouse over a scene where nothing moved, showed, hid or changed
+// what catches touches is over the same element: the raycast is spared.
+GameObject* EventSystem::HoverTarget(Vector2 point)
+{
+    const std::uint64_t changes = SceneChanges::Count();
+    if (_hoverRaycast && _hoverRaycast->point == point && _hoverRaycast->changes == changes) {
+        return _hoverRaycast->over.Get();
+    }
+    _hoverRaycast = HoverRaycast{point, changes, RaycastTopmost(point)};
+    return _hoverRaycast->over.Get();
 }
 
 std::vector<GameObject*> EventSystem::FocusCandidates() const

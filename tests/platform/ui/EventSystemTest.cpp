@@ -7,6 +7,8 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Slider.h"
 
+#include <functional>
+
 using namespace brindo;
 
 namespace {
@@ -155,6 +157,57 @@ TEST_F(EventSystemTest, TheTopmostTargetIsTheFirstOfAllHitsEverywhere)
             GameObject* first = all.empty() ? nullptr : all.front().gameObject.Get();
             ASSERT_EQ(Hit({x, y}), first) << x << ", " << y;
         }
+    }
+}
+
+// The hover keeps its answer while neither the mouse nor the scene changes:
+// every kind of change under a still mouse must still reach it.
+TEST_F(EventSystemTest, UnderAStillMouseTheHoverFollowsEveryChangeOfTheScene)
+{
+    struct Parts {
+        RectTransform& holder;
+        Image& target;
+        GameObject& hiddenCover;
+        Canvas& lowerCanvas;
+        GameObject& underBox;
+    };
+    const struct {
+        const char* change;
+        std::function<void(Parts&)> apply;
+    } CHANGES[] = {
+        {"it moves away", [](Parts& s) { s.target.rectTransform().SetPosition({800, 800, 0}); }},
+        {"its parent moves", [](Parts& s) { s.holder.SetLocalPosition({300, 0, 0}); }},
+        {"it is scaled down", [](Parts& s) { s.target.rectTransform().SetLocalScale({0.1f, 0.1f, 1}); }},
+        {"it stops catching touches", [](Parts& s) { s.target.raycastTarget = false; }},
+        {"its group lets touches through",
+         [](Parts& s) { s.holder.gameObject().GetComponent<CanvasGroup>()->blocksRaycasts = false; }},
+        {"a box is made over it", [this](Parts&) { Box("NewCover", {500, 500}); }},
+        {"a hidden box over it shows", [](Parts& s) { s.hiddenCover.SetActive(true); }},
+        {"a box under it comes forward", [](Parts& s) { s.underBox.transform().SetAsLastSibling(); }},
+        {"a canvas under it sorts above", [](Parts& s) { s.lowerCanvas.sortingOrder = 1; }},
+    };
+    engine.input().Hover({560, 540});
+    for (const auto& [change, apply] : CHANGES) {
+        GameObject& underBox = Box("UnderBox", {500, 500}).gameObject();
+        RectTransform& holder = UIFactory::CreateRect("Holder", canvas.transform(), {1080, 1920});
+        holder.gameObject().AddComponent<CanvasGroup>();
+        Image& target = Box("Target", holder, {500, 500}, {200, 200});
+        const Button& button = target.gameObject().AddComponent<Button>();
+        GameObject& hiddenCover = Box("HiddenCover", {500, 500}).gameObject();
+        hiddenCover.SetActive(false);
+        GameObject& lower = UIFactory::CreateCanvas("Lower", -1);
+        Box("LowerBox", lower.transform(), {500, 500}, {200, 200});
+        Parts parts{holder, target, hiddenCover, *lower.GetComponent<Canvas>(), underBox};
+        Frames(3);
+        ASSERT_EQ(button.currentSelectionState(), SelectionState::Highlighted) << change;
+
+        apply(parts);
+        Frames(1);
+        EXPECT_EQ(button.currentSelectionState(), SelectionState::Normal) << change;
+        for (GameObject* made : {&holder.gameObject(), &hiddenCover, &lower, &underBox, GameObject::Find("NewCover")}) {
+            if (made != nullptr) GameObject::Destroy(*made);
+        }
+        Frames(1);
     }
 }
 
