@@ -178,7 +178,6 @@ void GameObject::DestroyComponentNow(Component& component)
     auto found = std::find_if(_components.begin(), _components.end(),
                               [&](const auto& entry) { return entry.get() == &component; });
     if (found != _components.end()) _components.erase(found);
-    SceneChanges::Note();
 }
 
 Component* GameObject::FindComponent(const std::function<Component*(GameObject&)>& probe)
