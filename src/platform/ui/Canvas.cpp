@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <span>
 
 namespace brindo {
 namespace {
@@ -31,11 +32,17 @@ std::optional<Rect> Intersect(const std::optional<Rect>& clip, Rect rect)
     return Rect{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
+// The object's components after its transform, which comes first and is never a group, mask, canvas or graphic.
+std::span<const std::unique_ptr<Component>> AfterTransform(const GameObject& object)
+{
+    return std::span(object.components()).subspan(1);
+}
+
 // Applies the groups and masks on one object to the state; false when the
 // object starts a nested layer of its own.
 bool Enter(GameObject& object, ElementState& state, const Canvas* walkRoot)
 {
-    for (const auto& component : object.components()) {
+    for (const auto& component : AfterTransform(object)) {
         Component* raw = component.get();
         if (!raw->enabled()) continue;
         const auto [group, mask, canvas] = ComponentCasts<CanvasGroup, RectMask2D, Canvas>(raw);
@@ -57,7 +64,7 @@ void WalkObject(GameObject& object, ElementState state, const Canvas* walkRoot,
                 const std::function<void(Graphic&, const ElementState&)>& visit)
 {
     if (!object.activeInHierarchy() || !Enter(object, state, walkRoot)) return;
-    for (const auto& component : object.components()) {
+    for (const auto& component : AfterTransform(object)) {
         if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic != nullptr && graphic->enabled()) {
             visit(*graphic, state);
         }
@@ -75,7 +82,7 @@ Graphic* TopmostObjectAt(GameObject& object, ElementState state, const Canvas* w
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (Graphic* found = TopmostObjectAt(**child, state, walkRoot, point, hits)) return found;
     }
-    const auto& components = object.components();
+    const auto components = AfterTransform(object);
     for (auto component = components.rbegin(); component != components.rend(); ++component) {
         auto* graphic = ComponentCast<Graphic>(component->get());
         if (graphic != nullptr && graphic->enabled() && hits(*graphic, state)) return graphic;
