@@ -2,7 +2,8 @@
 // where they are: objects added, moved under another parent, reordered,
 // shown, hidden or destroyed; components added, enabled, disabled or
 // removed; transforms moved, turned or scaled; and the settings kept in a
-// Tracked value (whether a graphic catches touches, say). What depends on
+// Tracked value (whether a graphic catches touches or a group lets its
+// controls react, say). What depends on
 // those alone (which element is under a still pointer) can keep its answer
 // while the count stays the same.
 //

@@ -16,7 +16,7 @@ class GameObject;
 class CanvasGroup : public UIBehaviour, public IColorTweenTarget {
 public:
     float alpha = 1;
-    bool interactable = true;
+    Tracked<bool> interactable{true};
     Tracked<bool> blocksRaycasts{true};
     Tracked<bool> ignoreParentGroups{false};
 
