@@ -18,6 +18,7 @@
 #include "platform/async/FrameAwaitables.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/tween/DOTween.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenAnimation.h"
@@ -101,13 +102,15 @@ void GamePageController::OnCreated()
 
 // Nothing may cover the page either: a tap on its pause button must reach
 // it (the tournament platform's screens, say, are drawn over a finished match).
+// What covers the page decides only where a key pressed now goes, so the
+// raycast that tells it waits for a frame a key went down.
 bool GamePageController::IsKeyboardPlaying() const
 {
+    if (!_isCompleteStartAni || IsBackground() || DataHelper::isPause) return false;
+    if (!Input::AnyKeyDown()) return true;
     const EventSystem* events = EventSystem::current();
-    const bool uncovered = events != nullptr && statusBarController != nullptr &&
-                           statusBarController->pauseButton != nullptr &&
-                           events->IsReachable(statusBarController->pauseButton->gameObject());
-    return _isCompleteStartAni && !IsBackground() && !DataHelper::isPause && uncovered;
+    return events != nullptr && statusBarController != nullptr && statusBarController->pauseButton != nullptr &&
+           events->IsReachable(statusBarController->pauseButton->gameObject());
 }
 
 void GamePageController::OnPush(Parameters& parameters)

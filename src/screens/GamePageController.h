@@ -95,7 +95,8 @@ public:
     void OnClick_CheatRollYatzy(int dot);
 
     [[nodiscard]] bool IsCompleteStartAni() const { return _isCompleteStartAni; }
-    // The keys play the match: it has started, and nothing is over the page.
+    // The keys play the match: it has started, and nothing is over the page
+    // (on a frame no key went down, only whether it has started and is on top).
     [[nodiscard]] bool IsKeyboardPlaying() const;
 
     // The same hash for the same animator state name.

@@ -20,6 +20,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
 #include "screens/PausePopupController.h"
 #include "screens/PausePopupLayout.h"
 #include "screens/StatusBarController.h"
@@ -398,6 +399,27 @@ TEST_F(GamePageKeysTest, ThePauseHidesTheBoardAndTakesTheKeysUntilTheMatchResume
     EXPECT_EQ(ShownDice().size(), shown);
     Press(KeyCode::Alpha1);
     EXPECT_TRUE(Dice().match()->IsHeld(0));
+}
+
+// The page learns what covers it only when a key goes down: a screen that
+// came over it while no key was pressed still takes the very first press.
+TEST_F(GamePageKeysTest, AScreenThatCameOverThePageTakesTheFirstKeyAfterIt)
+{
+    StartMatch();
+    GameObject& cover = UIFactory::CreateCanvas("Cover", 100);
+    UIFactory::CreateImage("Blocker", cover.transform()).rectTransform().Stretch();
+    Button& close = UIFactory::CreateButton("Close", cover.transform(), "Close");
+    Run(0.5);
+
+    Press(KeyCode::Space);
+    EXPECT_EQ(Dice().match()->RollsLeft(), 3) << "the covered match does not roll";
+    Press(KeyCode::Tab);
+    EXPECT_EQ(events.currentSelectedGameObject(), &close.gameObject()) << "the keys move the cover's focus";
+
+    GameObject::Destroy(cover);
+    Run(0.5);
+    Press(KeyCode::Space);
+    EXPECT_EQ(Dice().match()->RollsLeft(), 2) << "uncovered, the first press rolls";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneChanges.h"
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@ void Component::SetEnabled(bool enabled)
 {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    SceneChanges::Note();
     if (enabled) {
         Activate();
     } else {

@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneChanges.h"
 
 #include <algorithm>
 #include <cassert>
@@ -42,6 +43,7 @@ GameObject& GameObject::Adopt(std::unique_ptr<GameObject> object, Transform* par
         adopted._scene = &scene;
         scene._roots.push_back(std::move(object));
     }
+    SceneChanges::Note();
     adopted.UpdateActiveInHierarchy();
     return adopted;
 }
@@ -66,6 +68,7 @@ void GameObject::UpdateActiveInHierarchy()
     const bool active = _activeSelf && parentActive && !_destroying;
     if (active == _activeInHierarchy) return;
     _activeInHierarchy = active;
+    SceneChanges::Note();
     // Indexes, not iterators: lifecycle steps may add components or children.
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component& component = *_components[i];
@@ -86,6 +89,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, unsigned cal
     attached._gameObject = this;
     attached._callbacks = callbacks;
     _components.push_back(std::move(component));
+    SceneChanges::Note();
     if (_activeInHierarchy) attached.Activate();
     return attached;
 }
@@ -97,6 +101,7 @@ void GameObject::SetParent(GameObject* parent)
         assert(ancestor != this && "cannot parent an object under its own descendant");
     }
     ++g_parentChanges;
+    SceneChanges::Note();
     std::unique_ptr<GameObject> owned =
         _parent != nullptr ? Take(_parent->_children, *this) : Take(_scene->_roots, *this);
     _parent = parent;
@@ -142,6 +147,7 @@ void GameObject::NotifyDestroy()
         Component& component = *_components[i];
         if (component._destroyed) continue;
         component._destroyed = true;
+        SceneChanges::Note();
         component.OnDestroy();
         component.StopAllRoutines();
         if (component._destroySource) component._destroySource->Cancel();
@@ -154,6 +160,7 @@ void GameObject::DestroyNow()
     UpdateActiveInHierarchy();
     NotifyDestroy();
     ++g_parentChanges;
+    SceneChanges::Note();
     std::unique_ptr<GameObject> owned =
         _parent != nullptr ? Take(_parent->_children, *this) : Take(_scene->_roots, *this);
     owned.reset();
@@ -164,6 +171,7 @@ void GameObject::DestroyComponentNow(Component& component)
     if (component._destroyed) return;
     component.Deactivate();
     component._destroyed = true;
+    SceneChanges::Note();
     component.OnDestroy();
     component.StopAllRoutines();
     if (component._destroySource) component._destroySource->Cancel();

@@ -37,6 +37,8 @@ void InputState::BeginFrame()
     std::fill(std::begin(_down), std::end(_down), false);
 }
 
+bool InputState::AnyKeyDown() const { return std::any_of(std::begin(_down), std::end(_down), [](bool down) { return down; }); }
+
 Touch* InputState::FindTouch(int fingerId)
 {
     auto found = std::find_if(_touches.begin(), _touches.end(),
@@ -95,6 +97,7 @@ const Touch& Input::GetTouch(int index)
 
 const std::vector<Touch>& Input::Touches() { return Engine::Current().input().touches(); }
 bool Input::GetKeyDown(KeyCode key) { return Engine::Current().input().GetKeyDown(key); }
+bool Input::AnyKeyDown() { return Engine::Current().input().AnyKeyDown(); }
 bool Input::GetKey(KeyCode key) { return Engine::Current().input().GetKey(key); }
 
 } // namespace brindo

@@ -61,6 +61,8 @@ public:
 
     [[nodiscard]] const std::vector<Touch>& touches() const { return _touches; }
     [[nodiscard]] bool GetKeyDown(KeyCode key) const { return _down[static_cast<int>(key)]; }
+    // Whether any key went down this frame.
+    [[nodiscard]] bool AnyKeyDown() const;
     [[nodiscard]] bool GetKey(KeyCode key) const { return _held[static_cast<int>(key)]; }
     [[nodiscard]] const std::optional<Vector2>& hover() const { return _hover; }
 
@@ -79,6 +81,7 @@ public:
     [[nodiscard]] static const Touch& GetTouch(int index);
     [[nodiscard]] static const std::vector<Touch>& Touches();
     [[nodiscard]] static bool GetKeyDown(KeyCode key);
+    [[nodiscard]] static bool AnyKeyDown();
     [[nodiscard]] static bool GetKey(KeyCode key);
 };
 

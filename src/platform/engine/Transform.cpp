@@ -62,7 +62,7 @@ Vector3 Transform::position() const
 void Transform::SetPosition(Vector3 position)
 {
     const Transform* parentTransform = parent();
-    _localPosition = parentTransform != nullptr ? parentTransform->InverseTransformPoint(position) : position;
+    Change(_localPosition, parentTransform != nullptr ? parentTransform->InverseTransformPoint(position) : position);
 }
 
 float Transform::rotation() const
@@ -74,7 +74,7 @@ float Transform::rotation() const
 void Transform::SetRotation(float degrees)
 {
     const Transform* parentTransform = parent();
-    _localRotation = degrees - (parentTransform != nullptr ? parentTransform->rotation() : 0.0f);
+    Change(_localRotation, degrees - (parentTransform != nullptr ? parentTransform->rotation() : 0.0f));
 }
 
 Vector3 Transform::lossyScale() const
@@ -87,9 +87,9 @@ Vector3 Transform::lossyScale() const
 
 void Transform::ResetLocal()
 {
-    _localPosition = {};
-    _localRotation = 0;
-    _localScale = Vector3::One();
+    Change(_localPosition, {});
+    Change(_localRotation, 0.0f);
+    Change(_localScale, Vector3::One());
 }
 
 Transform* Transform::parent() const
@@ -136,6 +136,8 @@ void Transform::SetSiblingIndex(int index)
     if (current < 0) return;
     const int last = static_cast<int>(siblings.size()) - 1;
     const int target = std::clamp(index, 0, last);
+    if (target == current) return;
+    SceneChanges::Note();
     auto from = siblings.begin() + current;
     auto to = siblings.begin() + target;
     if (target > current) {

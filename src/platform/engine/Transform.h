@@ -5,6 +5,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/SceneChanges.h"
 
 #include <span>
 
@@ -13,11 +14,11 @@ namespace brindo {
 class Transform : public Component {
 public:
     [[nodiscard]] Vector3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position) { Change(_localPosition, position); }
     [[nodiscard]] float localRotation() const { return _localRotation; }
-    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    void SetLocalRotation(float degrees) { Change(_localRotation, degrees); }
     [[nodiscard]] Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) { Change(_localScale, scale); }
 
     [[nodiscard]] Vector3 position() const;
     void SetPosition(Vector3 position);
@@ -45,6 +46,13 @@ public:
     [[nodiscard]] Transform* Find(const std::string& name) const;
 
 private:
+    template <typename T>
+    static void Change(T& field, T value)
+    {
+        if (field == value) return;
+        field = value;
+        SceneChanges::Note();
+    }
     // A point of this transform's space in its parent's.
     [[nodiscard]] Vector3 ToParent(Vector3 local) const;
 

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <span>
 
 namespace brindo {
 namespace {
@@ -31,21 +32,28 @@ std::optional<Rect> Intersect(const std::optional<Rect>& clip, Rect rect)
     return Rect{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
+// The object's components after its transform, which comes first and is never a group, mask, canvas or graphic.
+std::span<const std::unique_ptr<Component>> AfterTransform(const GameObject& object)
+{
+    return std::span(object.components()).subspan(1);
+}
+
 // Applies the groups and masks on one object to the state; false when the
 // object starts a nested layer of its own.
 bool Enter(GameObject& object, ElementState& state, const Canvas* walkRoot)
 {
-    for (const auto& component : object.components()) {
+    for (const auto& component : AfterTransform(object)) {
         Component* raw = component.get();
         if (!raw->enabled()) continue;
-        if (auto* group = ComponentCast<CanvasGroup>(raw)) {
+        const auto [group, mask, canvas] = ComponentCasts<CanvasGroup, RectMask2D, Canvas>(raw);
+        if (group != nullptr) {
             state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
             state.blocksRaycasts = (group->ignoreParentGroups || state.blocksRaycasts) && group->blocksRaycasts;
-        } else if (ComponentCast<RectMask2D>(raw) != nullptr) {
+        } else if (mask != nullptr) {
             if (auto* rect = ComponentCast<RectTransform>(&object.transform())) {
                 state.clip = Intersect(state.clip, rect->WorldRect());
             }
-        } else if (auto* canvas = ComponentCast<Canvas>(raw)) {
+        } else if (canvas != nullptr) {
             if (canvas != walkRoot && canvas->DrawsOwnLayer()) return false;
         }
     }
@@ -56,13 +64,30 @@ void WalkObject(GameObject& object, ElementState state, const Canvas* walkRoot,
                 const std::function<void(Graphic&, const ElementState&)>& visit)
 {
     if (!object.activeInHierarchy() || !Enter(object, state, walkRoot)) return;
-    for (const auto& component : object.components()) {
+    for (const auto& component : AfterTransform(object)) {
         if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic != nullptr && graphic->enabled()) {
             visit(*graphic, state);
         }
     }
     const auto& children = object.children();
     for (std::size_t i = 0; i < children.size(); ++i) WalkObject(*children[i], state, walkRoot, visit);
+}
+
+// A clip only narrows further down the tree: nothing under an object clipped away from the point is there.
+Graphic* TopmostObjectAt(GameObject& object, ElementState state, const Canvas* walkRoot, Vector2 point,
+                         const std::function<bool(Graphic&, const ElementState&)>& hits)
+{
+    if (!object.activeInHierarchy() || !Enter(object, state, walkRoot) || !state.Shows(point)) return nullptr;
+    const auto& children = object.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (Graphic* found = TopmostObjectAt(**child, state, walkRoot, point, hits)) return found;
+    }
+    const auto components = AfterTransform(object);
+    for (auto component = components.rbegin(); component != components.rend(); ++component) {
+        auto* graphic = ComponentCast<Graphic>(component->get());
+        if (graphic != nullptr && graphic->enabled() && hits(*graphic, state)) return graphic;
+    }
+    return nullptr;
 }
 
 // The state that the groups and masks above `object` put in force.
@@ -150,10 +175,16 @@ void Canvas::UpdateLayout()
     _laidOutAtParentChanges = GameObject::ParentChanges();
 }
 
+ElementState Canvas::StartState() { return isRootCanvas() ? ElementState{} : InheritedState(gameObject()); }
+
 void Canvas::Walk(const std::function<void(Graphic&, const ElementState&)>& visit)
 {
-    if (!isActiveAndEnabled()) return;
-    WalkObject(gameObject(), isRootCanvas() ? ElementState{} : InheritedState(gameObject()), this, visit);
+    if (isActiveAndEnabled()) WalkObject(gameObject(), StartState(), this, visit);
+}
+
+Graphic* Canvas::TopmostAt(Vector2 point, const std::function<bool(Graphic&, const ElementState&)>& hits)
+{
+    return isActiveAndEnabled() ? TopmostObjectAt(gameObject(), StartState(), this, point, hits) : nullptr;
 }
 
 std::vector<Canvas*> Canvas::LayersInDrawingOrder()

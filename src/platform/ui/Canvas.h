@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/engine/SceneChanges.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/render/DrawLayer.h"
 
@@ -27,13 +28,19 @@ struct ElementState {
     float alpha = 1;
     bool blocksRaycasts = true;
     std::optional<Rect> clip;  // screen pixels
+
+    // Whether a screen point is inside the clip rectangle (edges included), if there is one.
+    [[nodiscard]] bool Shows(Vector2 point) const
+    {
+        return !clip || (point.x >= clip->x && point.x <= clip->XMax() && point.y >= clip->y && point.y <= clip->YMax());
+    }
 };
 
 class Canvas : public UIBehaviour, public DrawLayer {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    int sortingOrder = 0;
-    bool overrideSorting = false;
+    Tracked<int> sortingOrder{0};
+    Tracked<bool> overrideSorting{false};
 
     [[nodiscard]] bool isRootCanvas() const;
     [[nodiscard]] Canvas& rootCanvas();
@@ -46,6 +53,9 @@ public:
     void UpdateLayout();
     // Visits the enabled graphics of this layer in drawing order (nested layers are left out).
     void Walk(const std::function<void(Graphic&, const ElementState&)>& visit);
+    // The topmost of them at a screen point that `hits` takes, or null: the walk goes
+    // the other way, from the top down, stops at the first taken and skips what is clipped away from the point.
+    Graphic* TopmostAt(Vector2 point, const std::function<bool(Graphic&, const ElementState&)>& hits);
 
     // The canvases drawn as layers, in drawing order.
     [[nodiscard]] static std::vector<Canvas*> LayersInDrawingOrder();
@@ -62,6 +72,8 @@ public:
 
 private:
     void FitToScreen();
+    // The state in force at this canvas's object: none for a root, the groups and masks above a nested one.
+    [[nodiscard]] ElementState StartState();
 
     // GameObject::ParentChanges() when the tree was last laid out whole.
     std::uint64_t _laidOutAtParentChanges = 0;

@@ -5,6 +5,7 @@
 // starts afresh instead of combining with the groups above it.
 #pragma once
 
+#include "platform/engine/SceneChanges.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/tween/IColorTweenTarget.h"
 
@@ -15,9 +16,9 @@ class GameObject;
 class CanvasGroup : public UIBehaviour, public IColorTweenTarget {
 public:
     float alpha = 1;
-    bool interactable = true;
-    bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+    Tracked<bool> interactable{true};
+    Tracked<bool> blocksRaycasts{true};
+    Tracked<bool> ignoreParentGroups{false};
 
     // Whether the enabled groups on the object and above it allow interaction.
     [[nodiscard]] static bool AllowsInteraction(const GameObject& object);

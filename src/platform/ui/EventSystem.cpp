@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/engine/SceneChanges.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
@@ -19,11 +20,6 @@ EventSystem* g_current = nullptr;
 // Control centres this many pixels apart in height share a row of the reading order.
 constexpr float ROW_TOLERANCE = 8;
 
-bool Contains(const std::optional<Rect>& clip, Vector2 point)
-{
-    return !clip || (point.x >= clip->x && point.x <= clip->XMax() && point.y >= clip->y && point.y <= clip->YMax());
-}
-
 bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* object)
 {
     for (; object != nullptr; object = object->parent()) {
@@ -38,6 +34,12 @@ GameObject* CommonRoot(GameObject* a, GameObject* b)
         if (IsAncestorOrSelf(candidate, b)) return candidate;
     }
     return nullptr;
+}
+
+// Whether a touch at the point lands on the graphic where it is drawn.
+bool Hits(Graphic& graphic, const ElementState& state, Vector2 point)
+{
+    return graphic.raycastTarget && state.blocksRaycasts && state.Shows(point) && graphic.Raycast(point);
 }
 
 bool ShouldStartDrag(const PointerEventData& pointer, int threshold)
@@ -98,10 +100,22 @@ void EventSystem::ProcessHover()
     GameObject* over = nullptr;
     if (hover && !mouseDown && sendPointerEvents) {
         _hover.position = *hover;
-        over = RaycastTopmost(*hover);
+        over = HoverTarget(*hover);
     }
     _hover.pointerId = -1;
     EnterAndExit(_hover, over);
+}
+
+// A still mouse over a scene where nothing moved, showed, hid or changed
+// what catches touches is over the same element: the raycast is spared.
+GameObject* EventSystem::HoverTarget(Vector2 point)
+{
+    const std::uint64_t changes = SceneChanges::Count();
+    if (_hoverRaycast && _hoverRaycast->point == point && _hoverRaycast->changes == changes) {
+        return _hoverRaycast->over.Get();
+    }
+    _hoverRaycast = HoverRaycast{point, changes, RaycastTopmost(point)};
+    return _hoverRaycast->over.Get();
 }
 
 std::vector<GameObject*> EventSystem::FocusCandidates() const
@@ -202,18 +216,21 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
     results.clear();
     for (Canvas* canvas : Canvas::LayersInDrawingOrder()) {
         canvas->Walk([&](Graphic& graphic, const ElementState& state) {
-            if (!graphic.raycastTarget || !state.blocksRaycasts || !Contains(state.clip, screenPoint)) return;
-            if (graphic.Raycast(screenPoint)) results.push_back({&graphic.gameObject(), &graphic});
+            if (Hits(graphic, state, screenPoint)) results.push_back({&graphic.gameObject(), &graphic});
         });
     }
     std::reverse(results.begin(), results.end());
 }
 
+// The first hit walking from the top down is the topmost: the walk stops there.
 GameObject* EventSystem::RaycastTopmost(Vector2 screenPoint) const
 {
-    std::vector<RaycastResult> results;
-    RaycastAll(screenPoint, results);
-    return results.empty() ? nullptr : results.front().gameObject.Get();
+    const std::vector<Canvas*> layers = Canvas::LayersInDrawingOrder();
+    const auto hits = [screenPoint](Graphic& graphic, const ElementState& state) { return Hits(graphic, state, screenPoint); };
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (Graphic* hit = (*layer)->TopmostAt(screenPoint, hits)) return &hit->gameObject();
+    }
+    return nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const

@@ -20,7 +20,9 @@
 #include "platform/engine/Input.h"
 #include "platform/ui/PointerEventData.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace brindo {
@@ -87,6 +89,8 @@ private:
     void EnterAndExit(PointerEventData& pointer, GameObject* entered);
     void CancelAll();
     void ProcessHover();
+    // The topmost target under the hovering mouse (the last answer while neither it nor the scene changed).
+    [[nodiscard]] GameObject* HoverTarget(Vector2 point);
     void ProcessNavigationKeys();
     // The focused control took the arrow itself (a slider steps its value).
     static bool MovedWithin(GameObject& focused, FocusMove move);
@@ -99,6 +103,12 @@ private:
     Handle<GameObject> _selected;
     bool _focusShown = false;
     PointerEventData _hover;
+    struct HoverRaycast {
+        Vector2 point;
+        std::uint64_t changes = 0;  // SceneChanges::Count() when it was cast
+        Handle<GameObject> over;
+    };
+    std::optional<HoverRaycast> _hoverRaycast;
 };
 
 } // namespace brindo

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/engine/SceneChanges.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/tween/IColorTweenTarget.h"
 
@@ -30,7 +31,7 @@ struct GraphicContext {
 class Graphic : public UIBehaviour, public IColorTweenTarget {
 public:
     Color color = Color::White();
-    bool raycastTarget = true;
+    Tracked<bool> raycastTarget{true};
 
     // The nearest canvas at or above this graphic's object, or null.
     [[nodiscard]] Canvas* canvas() const;

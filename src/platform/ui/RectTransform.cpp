@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneChanges.h"
 #include "platform/ui/ComponentCast.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ void RectTransform::Layout(bool wholeSubtree)
     const Vector2 size = Vector2{parentRect.width, parentRect.height} * (_anchorMax - _anchorMin) + _sizeDelta;
     const Rect previous = _rect;
     _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    if (!(previous == _rect)) SceneChanges::Note();
     _reference = Reference();
     _layoutParent = parent();
     _laidOut = true;

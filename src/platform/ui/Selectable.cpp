@@ -1,6 +1,7 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneChanges.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 
@@ -24,7 +25,17 @@ const std::vector<Selectable*>& Selectable::AllActive() { return Active(); }
 
 Selectable::~Selectable() { std::erase(Active(), this); }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+// What the groups allow is asked again only after the scene changed (the walk up the parents runs for every control every frame).
+bool Selectable::IsInteractable() const
+{
+    if (!interactable) return false;
+    const std::uint64_t changes = SceneChanges::Count();
+    if (_groupsAskedAt != changes) {
+        _groupsAllow = CanvasGroup::AllowsInteraction(gameObject());
+        _groupsAskedAt = changes;
+    }
+    return _groupsAllow;
+}
 
 SelectionState Selectable::currentSelectionState() const
 {

@@ -9,6 +9,8 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace brindo {
@@ -67,6 +69,9 @@ private:
     bool _pointerInside = false;
     bool _pointerDown = false;
     SelectionState _shown = SelectionState::Normal;
+    // Whether the canvas groups above allow interaction, and SceneChanges::Count() when that was asked.
+    mutable bool _groupsAllow = true;
+    mutable std::optional<std::uint64_t> _groupsAskedAt;
 };
 
 } // namespace brindo

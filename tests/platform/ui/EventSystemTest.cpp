@@ -7,6 +7,8 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Slider.h"
 
+#include <functional>
+
 using namespace brindo;
 
 namespace {
@@ -126,6 +128,87 @@ TEST_F(EventSystemTest, CanvasGroupsAndMasksDecideWhatTouchesReach)
     panel.gameObject().AddComponent<RectMask2D>();
     Box("Outside", panel.transform(), {700, 500}, {100, 100});
     EXPECT_EQ(Hit({700, 500}), nullptr);
+}
+
+// The topmost target is found walking from the top down and stopping at the
+// first hit: over a layered scene it is, at every point, the first of all hits.
+TEST_F(EventSystemTest, TheTopmostTargetIsTheFirstOfAllHitsEverywhere)
+{
+    Image& panel = Box("Panel", {400, 400}, {500, 500});
+    Box("Child", panel.transform(), {300, 300}, {200, 200});
+    Box("Grandchild", *panel.transform().Find("Child"), {350, 250}, {200, 100});
+    Image& masked = Box("Masked", {700, 700}, {200, 200});
+    masked.gameObject().AddComponent<RectMask2D>();
+    Box("Clipped", masked.transform(), {800, 700}, {200, 200});
+    Image& shy = Box("Shy", {500, 500}, {150, 150});
+    shy.gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
+    Box("Bold", shy.transform(), {520, 520}, {60, 60}).gameObject().AddComponent<CanvasGroup>().ignoreParentGroups = true;
+    Canvas& badge = Box("Badge", panel.transform(), {600, 600}, {100, 100}).gameObject().AddComponent<Canvas>();
+    badge.overrideSorting = true;
+    badge.sortingOrder = 2;
+    GameObject& popup = UIFactory::CreateCanvas("Popup", 1);
+    Box("Cover", popup.transform(), {250, 650}, {150, 150});
+    Box("Late", {600, 300}, {100, 300}).raycastTarget = false;
+
+    std::vector<RaycastResult> all;
+    for (float x = 0; x <= 1000; x += 25) {
+        for (float y = 0; y <= 1000; y += 25) {
+            events.RaycastAll({x, y}, all);
+            GameObject* first = all.empty() ? nullptr : all.front().gameObject.Get();
+            ASSERT_EQ(Hit({x, y}), first) << x << ", " << y;
+        }
+    }
+}
+
+// The hover keeps its answer while neither the mouse nor the scene changes:
+// every kind of change under a still mouse must still reach it.
+TEST_F(EventSystemTest, UnderAStillMouseTheHoverFollowsEveryChangeOfTheScene)
+{
+    struct Parts {
+        RectTransform& holder;
+        Image& target;
+        GameObject& hiddenCover;
+        Canvas& lowerCanvas;
+        GameObject& underBox;
+    };
+    const struct {
+        const char* change;
+        std::function<void(Parts&)> apply;
+    } CHANGES[] = {
+        {"it moves away", [](Parts& s) { s.target.rectTransform().SetPosition({800, 800, 0}); }},
+        {"its parent moves", [](Parts& s) { s.holder.SetLocalPosition({300, 0, 0}); }},
+        {"it is scaled down", [](Parts& s) { s.target.rectTransform().SetLocalScale({0.1f, 0.1f, 1}); }},
+        {"it stops catching touches", [](Parts& s) { s.target.raycastTarget = false; }},
+        {"its group lets touches through",
+         [](Parts& s) { s.holder.gameObject().GetComponent<CanvasGroup>()->blocksRaycasts = false; }},
+        {"a box is made over it", [this](Parts&) { Box("NewCover", {500, 500}); }},
+        {"a hidden box over it shows", [](Parts& s) { s.hiddenCover.SetActive(true); }},
+        {"a box under it comes forward", [](Parts& s) { s.underBox.transform().SetAsLastSibling(); }},
+        {"a canvas under it sorts above", [](Parts& s) { s.lowerCanvas.sortingOrder = 1; }},
+    };
+    engine.input().Hover({560, 540});
+    for (const auto& [change, apply] : CHANGES) {
+        GameObject& underBox = Box("UnderBox", {500, 500}).gameObject();
+        RectTransform& holder = UIFactory::CreateRect("Holder", canvas.transform(), {1080, 1920});
+        holder.gameObject().AddComponent<CanvasGroup>();
+        Image& target = Box("Target", holder, {500, 500}, {200, 200});
+        const Button& button = target.gameObject().AddComponent<Button>();
+        GameObject& hiddenCover = Box("HiddenCover", {500, 500}).gameObject();
+        hiddenCover.SetActive(false);
+        GameObject& lower = UIFactory::CreateCanvas("Lower", -1);
+        Box("LowerBox", lower.transform(), {500, 500}, {200, 200});
+        Parts parts{holder, target, hiddenCover, *lower.GetComponent<Canvas>(), underBox};
+        Frames(3);
+        ASSERT_EQ(button.currentSelectionState(), SelectionState::Highlighted) << change;
+
+        apply(parts);
+        Frames(1);
+        EXPECT_EQ(button.currentSelectionState(), SelectionState::Normal) << change;
+        for (GameObject* made : {&holder.gameObject(), &hiddenCover, &lower, &underBox, GameObject::Find("NewCover")}) {
+            if (made != nullptr) GameObject::Destroy(*made);
+        }
+        Frames(1);
+    }
 }
 
 TEST_F(EventSystemTest, APressAndReleaseOnOneElementClicksItWithEnterAndExitAround)

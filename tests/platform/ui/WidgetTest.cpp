@@ -48,9 +48,13 @@ TEST_F(WidgetTest, AButtonTintFadesBetweenNormalPressedAndDisabledInUnscaledTime
     ExpectColor(graphic.tint(), colors.disabledColor, "disabled");
 
     button.interactable = true;
-    button.gameObject().AddComponent<CanvasGroup>().interactable = false;
+    CanvasGroup& group = button.gameObject().AddComponent<CanvasGroup>();
+    group.interactable = false;
     Frames(10, 0.02);
     EXPECT_EQ(button.currentSelectionState(), SelectionState::Disabled);
+    group.interactable = true;
+    Frames(1, 0.02);
+    EXPECT_EQ(button.currentSelectionState(), SelectionState::Normal) << "the group let go after idle frames";
 }
 
 TEST_F(WidgetTest, ASliderTakesItsValueFromWhereItIsPressedAndDragged)
